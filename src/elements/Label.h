@@ -1,0 +1,23 @@
+#pragma once
+
+#include "elements/TextElement.h"
+
+/// Any other style shows no text.
+enum LabelStyle : int { TXT_STYLE_HTML = 1, TXT_STYLE_PLAIN };
+
+/// Text without a background.
+class Label final : public TextElement {
+public:
+    Label(const TextFormat& format, const Markup& text, Box size = Box::fit(),
+          LabelStyle style = TXT_STYLE_HTML);
+
+    void setText(const Markup& text) override;
+    /// Keeps a label that follows its text from growing wider than this.
+    void limitWidth(qreal width);
+
+private:
+    void draw() override;
+
+    LabelStyle style;
+    qreal widthLimit = std::numeric_limits<qreal>::max();
+};
