@@ -1,5 +1,7 @@
 #include "protocol/Fields.h"
 
+#include <QStringTokenizer>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,9 +18,15 @@ int toInteger(const QString& text)
     return static_cast<int>(std::clamp<double>(toNumber(text), Limits::min(), Limits::max()));
 }
 
-Fields::Fields(const QString& text, const QString& separator)
-    : texts(text.isEmpty() ? QStringList() : text.split(separator))
+Fields::Fields(const QString& text, const QString& separator, qsizetype limit)
 {
+    if (text.isEmpty())
+        return;
+    for (const QStringView field : qTokenize(text, separator)) {
+        if (size() >= limit)
+            break;
+        texts.append(field.toString());
+    }
 }
 
 std::optional<QString> Fields::optionalText(qsizetype index) const
@@ -31,9 +39,9 @@ std::optional<int> Fields::optionalInteger(qsizetype index) const
     return has(index) ? std::optional(integer(index)) : std::nullopt;
 }
 
-Fields Fields::split(qsizetype index, const QString& separator) const
+Fields Fields::split(qsizetype index, const QString& separator, qsizetype limit) const
 {
-    return {text(index), separator};
+    return {text(index), separator, limit};
 }
 
 QStringList Fields::nonEmpty() const

@@ -14,11 +14,14 @@ int toInteger(const QString& text);
 /// an empty one, and only `has` and the optional readers tell the two apart.
 class Fields {
 public:
+    /// Far more than any record has; keeps a frame of nothing but separators cheap.
+    static constexpr qsizetype defaultLimit = 65536;
+
     Fields() = default;
     explicit Fields(QStringList texts) : texts(std::move(texts)) {}
 
-    /// An empty text has no fields.
-    Fields(const QString& text, const QString& separator);
+    /// An empty text has no fields. Fields beyond `limit` are dropped.
+    Fields(const QString& text, const QString& separator, qsizetype limit = defaultLimit);
 
     qsizetype size() const { return texts.size(); }
     bool isEmpty() const { return texts.isEmpty(); }
@@ -35,7 +38,7 @@ public:
     std::optional<int> optionalInteger(qsizetype index) const;
 
     /// The fields inside one field.
-    Fields split(qsizetype index, const QString& separator) const;
+    Fields split(qsizetype index, const QString& separator, qsizetype limit = defaultLimit) const;
 
     /// The fields from `first` on, numbered from 0 again.
     Fields from(qsizetype first) const { return Fields(texts.mid(first)); }
