@@ -3,5 +3,47 @@
 #include <QByteArray>
 #include <QString>
 
-/// The text between the start and end markers, as UTF-8. Markers inside it become "_____".
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+/// The text made safe to stand in a frame: markers inside it become "_____", and a last character
+/// that the "*" of a following marker or separator would complete to a start marker becomes "_".
+QString withoutMarkers(QString text);
+
+/// The text, without markers of its own, between the start and end markers, as UTF-8.
 QByteArray encodeFrame(const QString& text);
+
+/// Cuts a byte stream into frames, looking at each byte once. Bytes outside frames are ignored.
+class FrameReader {
+public:
+    static constexpr qsizetype defaultLimit = qsizetype{8} * 1024 * 1024;
+
+    /// `limit` is the largest frame text, in bytes, that is kept.
+    explicit FrameReader(qsizetype limit = defaultLimit) : limit(limit) {}
+
+    void append(QByteArrayView bytes);
+
+    /// Takes the oldest complete frame, which may be empty; nullopt when there is none.
+    std::optional<QString> getQr();
+
+    void clear();
+
+    /// Called from `append` for a frame that is given up: it outgrew the limit, or the next frame
+    /// began before its end.
+    std::function<void(qsizetype bytes)> onDropped;
+
+private:
+    void take(char byte);
+    void beginFrame();
+    void endFrame();
+    void discardPending();
+    void reportDropped(qsizetype bytes) const;
+    qsizetype pendingSize() const { return static_cast<qsizetype>(pending.size()); }
+
+    qsizetype limit;
+    bool inFrame = false;
+    std::string pending;
+    std::deque<QString> frames;
+};
