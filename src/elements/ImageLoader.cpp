@@ -22,10 +22,9 @@ void ImageLoader::setText(const Markup& text)
     if (!txt) {
         txt = &add<Label>(captionLook.font, Markup());
         txt->limitWidth(wd);
+        txt->setBack(captionLook.color, 0.5);
     }
     txt->setText(text);
-    if (!text.isEmpty())
-        txt->fillRect({0, 0, txt->width(), txt->height()}, captionLook.color, 0.5);
     arrange();
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Shows the embedded picture that is named like `path` if there is one.
     ImageLoader(PictureCache& pictures, qreal width, const QString& baseAddress, QString path,
-                CaptionLook caption = {});
+                CaptionLook caption);
 
     void setText(const Markup& text);
     /// Holds that much room whether or not the picture has come; a taller one is fitted into it.

@@ -19,10 +19,21 @@ void Label::setText(const Markup& text)
 void Label::limitWidth(qreal width)
 {
     widthLimit = std::max<qreal>(width, textFormat.size);
+    clearDrawing();
     draw();
+}
+
+void Label::setBack(Rgb color, qreal alpha)
+{
+    backColor = color;
+    backAlpha = alpha;
+    updateGrafics();
 }
 
 void Label::draw()
 {
-    tf.setSize({std::min(field.width(), widthLimit), field.height()});
+    const QSizeF size(std::min(field.width(), widthLimit), field.height());
+    tf.setSize(size);
+    if (backAlpha > 0 && !text().isEmpty())
+        fillRect({{}, size}, backColor, backAlpha);
 }

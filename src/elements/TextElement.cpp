@@ -10,8 +10,10 @@ TextElement::TextElement(Kind kind, const TextFormat& format, Box size)
 
 void TextElement::setText(const Markup& text)
 {
-    tf.setText(text);
-    updateGrafics();
+    // The poll sets the same texts again and again; that must cost no painting.
+    const bool isFirst = !std::exchange(hasText, true);
+    if (tf.setText(text) || isFirst)
+        updateGrafics();
 }
 
 QSizeF TextElement::textSize()

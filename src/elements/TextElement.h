@@ -18,4 +18,7 @@ protected:
     QSizeF textSize() override;
     /// The width at which the text wraps.
     virtual qreal textRoom() const { return field.width(); }
+
+private:
+    bool hasText = false;
 };

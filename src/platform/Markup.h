@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <concepts>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     Markup() = default;
     Markup(const QString& asWritten);
     Markup(const char* asWritten) : Markup(QString(asWritten)) {}
+    template <std::integral Number>
+    Markup(Number number) : source(QString::number(number))
+    {
+    }
 
     /// Reads entities and the tags p (with align), u, br and a. Any other "<" shows as written.
     static Markup html(const QString& source);

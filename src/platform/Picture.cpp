@@ -34,22 +34,24 @@ Picture::Picture(QImage image, QSizeF size) : image(std::move(image))
 
 void Picture::paintContent(QPainter& painter)
 {
-    const QSize pixels = pixelsCovered(painter, contentRect().size());
-    if (prepared.size() != pixels) {
-        const QString key = QString("%1/%2x%3/%4")
-                                .arg(image.cacheKey())
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(embeddedName);
-        if (!QPixmapCache::find(key, &prepared)) {
-            prepared = QPixmap::fromImage(
-                image.isNull()
-                    ? renderEmbeddedPicture(embeddedName, pixels)
-                    : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            QPixmapCache::insert(key, prepared);
-        }
-    }
+    if (isRough)
+        return painter.drawImage(contentRect(), image);
+    if (const QSize pixels = pixelsCovered(painter, contentRect().size()); prepared.size() != pixels)
+        prepare(pixels);
     painter.drawPixmap(contentRect(), prepared, prepared.rect());
+}
+
+void Picture::prepare(QSize pixels)
+{
+    const QString key =
+        QString("%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(image.cacheKey())
+        + embeddedName;
+    if (QPixmapCache::find(key, &prepared))
+        return;
+    prepared = QPixmap::fromImage(
+        image.isNull() ? renderEmbeddedPicture(embeddedName, pixels)
+                       : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmapCache::insert(key, prepared);
 }
 
 bool isEmbeddedPicture(const QString& name)

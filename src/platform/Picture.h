@@ -14,15 +14,19 @@ public:
     Picture(QImage image, QSizeF size);
 
     void setSize(QSizeF size) { setContentRect({{}, size}); }
+    /// Stretches the image as it is on every paint: right for a blur whose scale keeps changing.
+    void setRough() { isRough = true; }
     /// The embedded picture's name; empty for an image.
     QString source() const { return embeddedName; }
 
 private:
     void paintContent(QPainter& painter) override;
+    void prepare(QSize pixels);
 
     QString embeddedName;
     QImage image;
     QPixmap prepared;
+    bool isRough = false;
 };
 
 bool isEmbeddedPicture(const QString& name);

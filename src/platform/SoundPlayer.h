@@ -6,6 +6,6 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
-    /// Starts the packaged sound of that name beside any that are playing.
-    virtual void play(const QString& name, double volume) = 0;
+    /// Starts the clip beside any that are playing. Without an audio device nothing happens.
+    virtual void play(const QString& file, double volume) = 0;
 };

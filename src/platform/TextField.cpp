@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-void TextField::setText(const Markup& text)
+bool TextField::setText(const Markup& text)
 {
-    if (std::exchange(markup, text) != text)
-        relayout();
+    if (std::exchange(markup, text) == text)
+        return false;
+    relayout();
+    return true;
 }
 
 void TextField::setColor(Rgb color)

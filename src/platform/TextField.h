@@ -13,7 +13,8 @@ public:
 
     explicit TextField(TextFormat format) : format(std::move(format)) {}
 
-    void setText(const Markup& text);
+    /// False when it showed that text already.
+    bool setText(const Markup& text);
     /// What is shown, without markup and before any shortening.
     QString text() const { return markup.plainText(); }
     void setColor(Rgb color);

@@ -1,0 +1,68 @@
+#include "shell/ModalWindow.h"
+
+#include "shell/Scroller.h"
+
+ModalWindow::ModalWindow(Ui& ui, Scroller& scroller, QString name)
+    : ui(ui), scroller(scroller), name(std::move(name))
+{
+}
+
+Column ModalWindow::create()
+{
+    if (!window)
+        window = &Surface(ui, scroller.content).addHolder(name);
+    cleanContent(*window);
+    window->setPos(scroller.scrollR.topLeft());
+    window->setAlpha(0);
+    window->hide();
+
+    Surface surface(ui, *window);
+    Node& backdrop = surface.addHolder("bg");
+    backdrop.fillRect({{}, ui.layout.viewSize()}, BLACK, 0.5);
+    backdrop.onClick([this] { close(); });
+    body = &surface.addHolder();
+    return {ui, *body, 2 * surface.PADDING};
+}
+
+void ModalWindow::init(Rgb panelColor, qreal footer)
+{
+    if (!window)
+        return;
+    const Layout& layout = ui.layout;
+    const qreal PADDING = layout.PADDING;
+    const qreal room = layout.contMaxH - footer - 2 * PADDING;
+    if (body->height() > room) {
+        body->setScale(room / body->height());
+        body->setX((1 - body->scale()) * layout.contMaxW / 2);
+    }
+    Column below(ui, *window, std::round(body->bottom()) + 2 * PADDING);
+    Node& panel = below.addHolder();
+    panel.fillRect({0, PADDING, layout.contMaxW, below.y - 2 * PADDING}, panelColor, 0.8);
+    body->raise();
+    Label& hint = below.label(
+        "Close", {.font = Font::Big, .align = Align::Center, .color = WHITE, .alpha = 0.5});
+    hint.setTakesPointer(false);
+    hint.setVisible(hint.bottom() <= layout.contMaxH - footer);
+
+    window->show();
+    showed = true;
+}
+
+void ModalWindow::remove()
+{
+    showed = false;
+    if (window)
+        std::exchange(window, nullptr)->removeElem();
+}
+
+bool ModalWindow::step()
+{
+    if (!window)
+        return false;
+    window->setPos(scroller.scrollR.topLeft().toPoint());
+    if (window->fadeTowards(showed ? 1 : 0, 0.1))
+        return true;
+    if (!showed)
+        remove();
+    return false;
+}
