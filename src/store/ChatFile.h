@@ -1,0 +1,38 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <functional>
+
+class Logs;
+
+/// The schema version of the chat file, which is kept in the settings.
+struct SchemaVersion {
+    std::function<int()> get;
+    /// Also saves the settings.
+    std::function<void(int)> set;
+};
+
+/// The chat database as a file: its schema, its migrations, and its replacement when damaged.
+class ChatFile {
+public:
+    ChatFile(Logs& logs, SchemaVersion version) : logs(logs), version(std::move(version)) {}
+
+    /// Creates, migrates and completes the file. A failure is logged.
+    void open(const QString& path);
+    void close() { database.close(); }
+
+    /// As `Database::run`. A file that proves damaged is set aside, and the statement runs again on
+    /// a new one.
+    Rows run(const QString& statement, const QVariantList& values = {});
+
+private:
+    void prepare();
+    void migrate();
+    void complete();
+    void replaceDamaged(const SqlError& error);
+
+    Logs& logs;
+    SchemaVersion version;
+    Database database;
+};

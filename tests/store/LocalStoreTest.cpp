@@ -1,0 +1,140 @@
+#include "store/StoreFixture.h"
+
+using namespace testing;
+
+namespace {
+
+class StoreFiles : public StoreFixture {
+protected:
+    void writeFirstVersion()
+    {
+        sql(mainDb,
+            {"CREATE TABLE messages (date DATETIME, sender VARCHAR(20), message TEXT, "
+             "foruser VARCHAR(20), viewed INT(1), PRIMARY KEY (date,sender))",
+             "CREATE TABLE users (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))",
+             "INSERT INTO messages VALUES ('1970-01-02 00:00:01', 'bob', 'old', 'bob', 0)"});
+    }
+
+    void expectChatWorks()
+    {
+        store.chat.newMess({.text = "hi", .sender = "eve", .partner = "eve"});
+        store.chat.newUser("eve");
+        store.chat.addToBlackList("troll");
+        EXPECT_THAT(store.chat.getMess("eve"), SizeIs(1));
+        EXPECT_THAT(store.chat.getBlackList(), ElementsAre("troll"));
+        EXPECT_EQ(dbVersion, 3);
+    }
+
+    void expectOldMessageKept()
+    {
+        EXPECT_THAT(
+            store.chat.getMess("bob"),
+            ElementsAre(FieldsAre(QDateTime::fromSecsSinceEpoch(86401), "bob", "old", true, true)));
+    }
+
+    const QString mainDb = storage("db/main.db");
+};
+
+} // namespace
+
+TEST_F(StoreFiles, TheFirstStartCreatesThemAndLaterOnesLeaveThemAlone)
+{
+    start();
+    expectChatWorks();
+    EXPECT_EQ(QImage::fromData(readFile(storage("PI128")), "PNG"), picture());
+
+    writeFile(storage("PI128"), "kept");
+    const QByteArray before = readFile(mainDb);
+    start("ru");
+    EXPECT_EQ(readFile(mainDb), before);
+    EXPECT_EQ(readFile(storage("PI128")), "kept");
+}
+
+TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
+{
+    writeFirstVersion();
+    dbVersion = 1;
+    start();
+    EXPECT_THAT(events, Not(Contains(StartsWith("db "))));
+    expectOldMessageKept();
+    expectChatWorks();
+}
+
+TEST_F(StoreFiles, AFailedMigrationIsLoggedAndPassed)
+{
+    start();
+    dbVersion = 2;
+    start();
+    expectLogged("db change error, table blacklist already exists");
+    expectChatWorks();
+}
+
+TEST_F(StoreFiles, AFileLeftBehindItsVersionByAKillIsCompleted)
+{
+    writeFirstVersion();
+    sql(mainDb, {"DROP TABLE users"});
+    dbVersion = 3;
+    start();
+    expectOldMessageKept();
+    expectChatWorks();
+}
+
+TEST_F(StoreFiles, EveryDamagedChatFileIsKeptBesideANewOne)
+{
+    for (const QByteArray number : {"1", "2"}) {
+        store.closeAll();
+        writeFile(mainDb, number.repeated(5000));
+        start();
+        expectLogged("db damaged");
+        expectChatWorks();
+    }
+    EXPECT_EQ(readFile(mainDb + ".damaged-1"), QByteArray(5000, '1'));
+    EXPECT_EQ(readFile(mainDb + ".damaged-2"), QByteArray(5000, '2'));
+}
+
+TEST_F(StoreFiles, DamageDeepInTheChatFileLosesNoNewMessage)
+{
+    constexpr int schemaPageSize = 4096;
+    start();
+    store.closeAll();
+    const QByteArray sound = readFile(mainDb);
+    const QByteArray damaged = sound.left(schemaPageSize).leftJustified(sound.size(), 'x');
+    writeFile(mainDb, damaged);
+    start();
+    expectChatWorks();
+    EXPECT_EQ(readFile(mainDb + ".damaged-1"), damaged);
+}
+
+TEST_F(StoreFiles, AChatFileThatCannotBeOpenedIsNotTakenForDamaged)
+{
+    QDir().mkpath(mainDb);
+    start();
+    expectLogged("db open error");
+    EXPECT_THROW(store.chat.newUser("bob"), SqlError);
+    EXPECT_TRUE(QFileInfo(mainDb).isDir());
+}
+
+TEST_F(StoreFiles, EachLanguageKeepsAWritableCopyOfItsOwn)
+{
+    for (const QString code : {"en", "ru"}) {
+        const QString original = packaged(code + "/u_acr_tests.db");
+        sql(original, {"CREATE TABLE choosed (id, thm)", "CREATE TABLE errors (id, thm)"});
+        QFile::setPermissions(original, QFile::ReadOwner);
+    }
+    start("ru");
+    for (const int theme : {1, 2}) {
+        store.accreditation.AcrUAddChoosed(theme, 7);
+        store.accreditation.AcrUAddError(theme, 8);
+    }
+    start("en");
+    start("ru");
+    store.accreditation.AcrURemChoosed(1, 7);
+    store.accreditation.AcrURemError(2, 8);
+
+    const QString both =
+        "SELECT id || '/' || thm FROM (SELECT * FROM choosed UNION ALL SELECT * FROM errors)";
+    EXPECT_THAT(sql(storage("db/u_acr_tests_ru.db"), {both}).firstColumn(),
+                ElementsAre("7/2", "8/1"));
+    EXPECT_THAT(sql(storage("db/u_acr_tests_en.db"), {both}), IsEmpty());
+    EXPECT_TRUE(QFile::permissions(storage("db/u_acr_tests_en.db")) & QFile::WriteOwner);
+}
