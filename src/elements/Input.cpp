@@ -64,7 +64,8 @@ void Input::onFocusChanged(bool focused)
 
 void Input::draw()
 {
-    fillRect({0, 0, field.width() + 6.2 * PADDING, field.height() + 2 * PADDING}, INP_BG_COLOR, 0.5);
+    fillRect({0, 0, field.width() + 6.2 * PADDING, field.height() + 2 * PADDING}, INP_BG_COLOR,
+             0.5);
     tf.setPos(std::round(4.2 * PADDING), PADDING);
     tf.setSize(field);
 }

@@ -12,8 +12,10 @@ constexpr GameSearch::ButtonPair buttonPairs[] = {
     {searchPlayR, "play_bt_r", "GameRank", &GameSearch::findGameR, &GameSearch::findGameStopR},
     {searchPlayL, "play_bt_l", "GameLeague", &GameSearch::findGameL, &GameSearch::findGameStopL},
     {searchPlayTr, "play_bt_2", "4players", &GameSearch::findGame2, &GameSearch::findGameStop2},
-    {searchPlayTrOtn, "play_bt_otn", "OnlineTourn", &GameSearch::findGameOtn, &GameSearch::findGameStopOtn},
-    {searchPlayAcr, "play_bt_acr", "FastGame", &GameSearch::findGameAcr, &GameSearch::findGameStopAcr},
+    {searchPlayTrOtn, "play_bt_otn", "OnlineTourn", &GameSearch::findGameOtn,
+     &GameSearch::findGameStopOtn},
+    {searchPlayAcr, "play_bt_acr", "FastGame", &GameSearch::findGameAcr,
+     &GameSearch::findGameStopAcr},
     {searchPlayTr3, "play_bt_4", "Tourn", &GameSearch::findGame4, &GameSearch::findGameStop4},
 };
 
@@ -59,7 +61,8 @@ void GameSearch::findGame2()
 
 void GameSearch::findGameOtn()
 {
-    send({leaveOnlineTournament(), command::unplayFt2(session), command::playOtn(session, tournaments.otnID)});
+    send({leaveOnlineTournament(), command::unplayFt2(session),
+          command::playOtn(session, tournaments.otnID)});
 }
 
 void GameSearch::findGameAcr()

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Millis pause = 500ms;
+constexpr Millis moment = 500ms;
 constexpr int highestAnswer = 9;
 
 } // namespace
@@ -46,7 +46,7 @@ void Question::markAnswer(int number, Rgb color)
 
 void Question::showOkAns(int number)
 {
-    shell.clock.after(pause, *thisQuestion, [this, number] {
+    shell.clock.after(moment, *thisQuestion, [this, number] {
         markAnswer(number, COLOR5);
         if (!waitNext)
             showNextBt();
@@ -56,7 +56,7 @@ void Question::showOkAns(int number)
 void Question::showNextBt()
 {
     waitNext = true;
-    shell.clock.after(pause, *thisQuestion, [this] {
+    shell.clock.after(moment, *thisQuestion, [this] {
         if (Node* overlay = shell.content.child("ans_next"))
             overlay->show();
     });

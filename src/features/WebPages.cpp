@@ -5,7 +5,4 @@ void WebPages::showWeb(const QString&, const Caption&)
     shell.notices.showNotice("CantOpenWeb");
 }
 
-void WebPages::closeWeb()
-{
-
-}
+void WebPages::closeWeb() {}

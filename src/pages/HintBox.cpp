@@ -19,10 +19,12 @@ void showHints(Shell& shell, Hints& hints, const HintList& list)
     box.y = box.gap = box.margin = std::round(box.PADDING / 2);
 
     const ButtonLook look{.font = Font::Normal, .style = BT_STYLE_DARK};
-    Button& close = box.addButton(QString("x"), [&hints] { hints.closeHint(); }, look);
+    Button& close = box.addButton(
+        QString("x"), [&hints] { hints.closeHint(); }, look);
     Column suggestions = box.inner(0, close.width() + box.gap);
     for (const QString& hint : list.hints) {
-        const Button& button = suggestions.button(hint, [&hints, hint] { hints.setHint(hint); }, look);
+        const Button& button = suggestions.button(
+            hint, [&hints, hint] { hints.setHint(hint); }, look);
         placeAfter(close, button, box.gap);
     }
     box.node.fillRoundRect({0, 0, box.width, suggestions.y}, box.gap, COLOR1);

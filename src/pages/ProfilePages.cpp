@@ -57,8 +57,8 @@ void addBackgroundRow(Page& page, Account& account, const Background& background
 {
     const int id = background.id;
     Node& band = page.addHolder();
-    Button& choose = page.addButton(
-        QString("Выбрать"), [&account, id] { account.chooseBg(id); }, {.font = Font::Normal});
+    Button& choose = page.addButton(QString("Выбрать"), [&account, id] { account.chooseBg(id); },
+                                    {.font = Font::Normal});
     const QRectF area(0, 0, page.width, 3 * std::round(choose.height()));
     band.setY(page.y);
     band.setClip(area);

@@ -21,9 +21,10 @@ void addSegment(Column& column, const Share& share, const QRectF& area)
 void addShareBar(Column& column, const std::vector<Share>& shares)
 {
     const qreal PADDING = column.PADDING;
-    const double total = std::accumulate(
-        shares.begin(), shares.end(), 0.0,
-        [](double sum, const Share& share) { return sum + std::max(share.value, 0.0); });
+    const double total =
+        std::accumulate(shares.begin(), shares.end(), 0.0, [](double sum, const Share& share) {
+            return sum + std::max(share.value, 0.0);
+        });
     qreal x = 2 * PADDING;
     for (const Share& share : shares) {
         if (share.value <= 0)

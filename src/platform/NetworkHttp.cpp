@@ -54,11 +54,9 @@ void NetworkHttp::deliver(QNetworkReply* reply, QObject& owner, Handler handler)
         if (received > largestBody)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, &owner,
-                     [this, reply, handler = std::move(handler)] {
-                         const bool succeeded = reply->error() == QNetworkReply::NoError;
-                         guard.run([&] {
-                             handler(succeeded ? std::optional(reply->readAll()) : std::nullopt);
-                         });
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, &owner, [this, reply, handler = std::move(handler)] {
+            const bool succeeded = reply->error() == QNetworkReply::NoError;
+            guard.run([&] { handler(succeeded ? std::optional(reply->readAll()) : std::nullopt); });
+        });
 }

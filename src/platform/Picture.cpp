@@ -36,7 +36,8 @@ void Picture::paintContent(QPainter& painter)
 {
     if (isRough)
         return painter.drawImage(contentRect(), image);
-    if (const QSize pixels = pixelsCovered(painter, contentRect().size()); prepared.size() != pixels)
+    if (const QSize pixels = pixelsCovered(painter, contentRect().size());
+        prepared.size() != pixels)
         prepare(pixels);
     painter.drawPixmap(contentRect(), prepared, prepared.rect());
 }

@@ -17,9 +17,9 @@ class Stage;
 
 /// Facts about the device and the build.
 struct Device {
-    int appOS = 1;     ///< The platform code, 1 to 4.
-    QString language;  ///< Such as "ru" or "de".
-    QSize resolution;  ///< Of the whole screen.
+    int appOS = 1;    ///< The platform code, 1 to 4.
+    QString language; ///< Such as "ru" or "de".
+    QSize resolution; ///< Of the whole screen.
     QString packageDir;
     QString configDir;
     QString storageDir;

@@ -29,10 +29,13 @@ void TcpSocket::connectTo(const QString& host, quint16 port)
             onError(QAbstractSocket::SocketTimeoutError);
     });
     // From the event loop, because Qt reports some failures before connectToHost returns.
-    QMetaObject::invokeMethod(socket, [=, this] {
-        if (socket == current)
-            socket->connectToHost(host, port);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        socket,
+        [=, this] {
+            if (socket == current)
+                socket->connectToHost(host, port);
+        },
+        Qt::QueuedConnection);
 }
 
 void TcpSocket::listenTo(QTcpSocket& socket)

@@ -13,7 +13,8 @@ void TextBlock::append(const Markup::Paragraph& paragraph, const Options& option
     constexpr qreal unbounded = 1e6;
     const bool bounded = options.width > 0;
     QTextOption flow(bounded ? paragraph.alignment.value_or(options.alignment) : Qt::AlignLeft);
-    flow.setAlignment(flow.alignment() | Qt::AlignAbsolute);
+    if (flow.alignment() != Qt::AlignJustify) // Right-to-left text keeps the page's alignment.
+        flow.setAlignment(flow.alignment() | Qt::AlignAbsolute);
     flow.setWrapMode(options.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                       : QTextOption::ManualWrap);
     if (!bounded)

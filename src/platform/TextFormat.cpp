@@ -20,8 +20,9 @@ QSizeF TextFormat::sampleSize(int letters, int lines) const
 
 QString loadAppFont()
 {
-    static const QString family = QFontDatabase::applicationFontFamilies(
-                                      QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf"))
-                                      .value(0);
+    static const QString family =
+        QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf"))
+            .value(0);
     return family;
 }

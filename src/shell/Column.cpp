@@ -107,7 +107,10 @@ void Column::row(const std::vector<Node*>& children, Align align, qreal spacing)
         spacing = free / gaps;
     free -= spacing * gaps;
 
-    qreal x = left + margin + (align == Align::Center ? free / 2 : align == Align::Right ? free : 0);
+    qreal x = left + margin
+              + (align == Align::Center  ? free / 2
+                 : align == Align::Right ? free
+                                         : 0);
     for (Node* child : children) {
         child->setPos(std::round(x), y + std::round((height - child->height()) / 2));
         x += child->width() + spacing;

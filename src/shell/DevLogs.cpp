@@ -11,9 +11,10 @@ constexpr qreal restingAlpha = 0.5;
 } // namespace
 
 DevLogs::DevLogs(Surface statusBar, Logs& logs, SettingsStore& settings, Windows& windows)
-    : settings(settings), windows(windows),
-      devSLog{"slog", 20,
-              statusBar.addIcon("DevServerIcon", 2 * statusBar.PADDING, [this] { openDevS(); })},
+    : settings(settings),
+      windows(windows), devSLog{"slog", 20,
+                                statusBar.addIcon("DevServerIcon", 2 * statusBar.PADDING,
+                                                  [this] { openDevS(); })},
       devELog{"elog", 30,
               statusBar.addIcon("DevErrorIcon", 2 * statusBar.PADDING, [this] { openDevE(); })}
 {
@@ -54,8 +55,8 @@ void DevLogs::open(const Log& log)
 {
     Column window = windows.createWin2();
     const Box area = Box::pixels(window.innerWidth(), window.layout.contMaxH - 6 * window.PADDING);
-    auto& text =
-        window.node.add<Label>(window.layout.smallFont, log.lines.join('\n'), area, TXT_STYLE_PLAIN);
+    auto& text = window.node.add<Label>(window.layout.smallFont, log.lines.join('\n'), area,
+                                        TXT_STYLE_PLAIN);
     window.place(text).setName(log.windowText);
     windows.initWin2();
 }

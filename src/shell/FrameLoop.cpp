@@ -42,6 +42,7 @@ void FrameLoop::pinZoomButtons()
         return;
     const QRectF view = shell.scroller.scrollR.toRect();
     const qreal PADDING = shell.layout.PADDING;
-    zoomOut->setPos(view.center().x() + PADDING / 2, view.bottom() - zoomOut->height() - 2 * PADDING);
+    zoomOut->setPos(view.center().x() + PADDING / 2,
+                    view.bottom() - zoomOut->height() - 2 * PADDING);
     placeBefore(*zoomIn, *zoomOut, PADDING);
 }

@@ -2,6 +2,14 @@
 
 #include "shell/Scroller.h"
 
+namespace {
+
+/// What an empty page looks like under the backdrop. Laid beneath the translucent panel, it keeps
+/// the page's text from showing through the window's.
+constexpr Rgb dimmedBackground = 0x71777A;
+
+} // namespace
+
 ModalWindow::ModalWindow(Ui& ui, Scroller& scroller, QString name)
     : ui(ui), scroller(scroller), name(std::move(name))
 {
@@ -37,10 +45,13 @@ void ModalWindow::init(Rgb panelColor, qreal footer)
     }
     Column below(ui, *window, std::round(body->bottom()) + 2 * PADDING);
     Node& panel = below.addHolder();
-    panel.fillRect({0, PADDING, layout.contMaxW, below.y - 2 * PADDING}, panelColor, 0.8);
+    const QRectF area(0, PADDING, layout.contMaxW, below.y - 2 * PADDING);
+    panel.fillRect(area, dimmedBackground);
+    panel.fillRect(area, panelColor, 0.8);
     body->raise();
     Label& hint = below.label(
         "Close", {.font = Font::Big, .align = Align::Center, .color = WHITE, .alpha = 0.5});
+    hint.setName("closeHint");
     hint.setTakesPointer(false);
     hint.setVisible(hint.bottom() <= layout.contMaxH - footer);
 

@@ -5,8 +5,8 @@
 Shell::Shell(const Platform& platform)
     : platform(platform), clock(platform.clock), logs(platform.logs), config(platform.device),
       settings(platform), language(platform, config, settings), ln(language.ln),
-      layout(platform.stage.size(), platform.device), pictures(platform.http),
-      ui{clock, layout, language, pictures}, sounds(platform, settings),
+      layout(platform.stage.size(), platform.device),
+      pictures(platform.http), ui{clock, layout, language, pictures}, sounds(platform, settings),
       layers(platform.stage.root()), aBG(layers.background.add<Picture>("AppBG", QSizeF())),
       loadingScreen(ui, layers.background), scroller(layout, layers, logs),
       content(scroller.content), sections(scroller, layout.PADDING), windows(ui, scroller),
