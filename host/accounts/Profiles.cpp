@@ -73,9 +73,9 @@ void Profiles::setBackground(Request& request)
 
 Value Profiles::owned(PlayerId player, Shelf shelf)
 {
-    return joinEach(",", ground.db.column<int>(
-                             "SELECT item FROM purchases WHERE player = ? AND shelf = ?", player,
-                             shelf));
+    return joinEach(
+        ",", ground.db.column<int>("SELECT item FROM purchases WHERE player = ? AND shelf = ?",
+                                   player, shelf));
 }
 
 void Profiles::buyOnce(PlayerId player, Shelf shelf, int item, int price)

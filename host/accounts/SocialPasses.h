@@ -19,7 +19,8 @@ public:
     enum class Purpose {
         /// From the redirect script, through the web view, to the app.
         handOver,
-        /// From the system browser, which can hand the app nothing: the secret is the peer's address.
+        /// From the system browser, which can hand the app nothing: the secret is the peer's
+        /// address.
         browserReturn,
         /// From the social data to the sign-in, with the registration form between them.
         ticket,

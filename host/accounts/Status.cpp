@@ -47,16 +47,15 @@ void Status::configure(Request& request)
 void Status::update(Request& request)
 {
     const Player player = society.players.get(request.player);
-    request.reply(ReplyCode::updateReply,
-                  {society.events.countAfter(player.id, momentOf(request.fields.number(0))),
-                   player.firstName, player.lastName, player.university, player.town, player.avatar,
-                   player.points, player.allowsPush, allowsInvitations,
-                   duels.runningGames(player.id),
-                   duels.boardIfSeated(request.fields.integer(1), player.id),
-                   duels.finishedGames(player.id), player.coins, player.wins, player.losses,
-                   society.rewards.listOf(player.id), crownHolders(),
-                   searches.waitingFor(SearchMode::fourPlayers),
-                   searches.waitingFor(SearchMode::fourSeatDuel)});
+    request.reply(
+        ReplyCode::updateReply,
+        {society.events.countAfter(player.id, momentOf(request.fields.number(0))), player.firstName,
+         player.lastName, player.university, player.town, player.avatar, player.points,
+         player.allowsPush, allowsInvitations, duels.runningGames(player.id),
+         duels.boardIfSeated(request.fields.integer(1), player.id), duels.finishedGames(player.id),
+         player.coins, player.wins, player.losses, society.rewards.listOf(player.id),
+         crownHolders(), searches.waitingFor(SearchMode::fourPlayers),
+         searches.waitingFor(SearchMode::fourSeatDuel)});
 }
 
 /// The key stays good: the app says this also when it only goes to the background.

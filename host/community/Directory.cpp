@@ -17,9 +17,15 @@ void Directory::addCommands(Commands& commands)
 
 Values Directory::summary(const Player& player, int score)
 {
-    return {player.login,    player.avatar,    player.town,
-            player.university, score,          player.firstName,
-            player.lastName, presence(player), society.rewards.listOf(player.id)};
+    return {player.login,
+            player.avatar,
+            player.town,
+            player.university,
+            score,
+            player.firstName,
+            player.lastName,
+            presence(player),
+            society.rewards.listOf(player.id)};
 }
 
 void Directory::showCard(Request& request)
@@ -27,12 +33,11 @@ void Directory::showCard(Request& request)
     const Player player = society.players.named(request.fields.text(0));
     const Value professions =
         AnswerLog::listOf(society.answers.strengths(player.id).mid(0, professionsOnCard));
-    request.reply(
-        ReplyCode::userCardReply,
-        {join("!", {player.login, player.firstName, player.lastName, player.town, player.university,
-                    player.avatar, presence(player), player.points, "", player.wins, player.losses,
-                    society.rewards.listOf(player.id),
-                    joinEach("/", society.standings.crownHolders()), professions})});
+    request.reply(ReplyCode::userCardReply,
+                  {join("!", {player.login, player.firstName, player.lastName, player.town,
+                              player.university, player.avatar, presence(player), player.points, "",
+                              player.wins, player.losses, society.rewards.listOf(player.id),
+                              joinEach("/", society.standings.crownHolders()), professions})});
 }
 
 /// The app shows one result: the very login, or else the closest that holds the text.

@@ -49,7 +49,8 @@ Value Ratings::rating(Kind kind, const Request& request)
     case Kind::month:
         return unpaged(kind, standings.ofMonth(), request);
     case Kind::ownUniversity:
-        return unpaged(kind, standings.ofUniversity(society.players.get(request.player).universityId),
+        return unpaged(kind,
+                       standings.ofUniversity(society.players.get(request.player).universityId),
                        request);
     case Kind::universities:
         return universitiesPage(request.fields.integer(pageField));

@@ -100,11 +100,8 @@ private:
     static QVariant bound(Millis time) { return static_cast<qlonglong>(time.count()); }
 
     template <class Number>
-        requires std::is_integral_v<Number> || std::is_enum_v<Number>
-    static QVariant bound(Number number)
-    {
-        return static_cast<qlonglong>(number);
-    }
+    requires std::is_integral_v<Number> || std::is_enum_v<Number>
+    static QVariant bound(Number number) { return static_cast<qlonglong>(number); }
 
     QSqlQuery& execute(const QString& sql, const QVariantList& values);
     QSqlQuery& prepared(const QString& sql);

@@ -15,8 +15,7 @@ inline constexpr Phrase notWon{"%1 won your game. Points: +%2, coins: +%3.",
                                "В вашей игре побеждает %1. Очки: +%2, монеты: +%3."};
 inline constexpr Phrase invited{"%1 invites you to a duel.", "%1 приглашает вас на дуэль."};
 inline constexpr Phrase befriended{"%1 added you as a friend.", "%1 добавляет вас в друзья."};
-inline constexpr Phrase commented{"%1 commented on your question.",
-                                  "%1 комментирует ваш вопрос."};
+inline constexpr Phrase commented{"%1 commented on your question.", "%1 комментирует ваш вопрос."};
 inline constexpr Phrase tournamentBegan{"%1 has begun. Your game is on the main page.",
                                         "Турнир «%1» начался. Ваша игра ждёт на главной странице."};
 inline constexpr Phrase rewarded{"A new reward: %1", "Новая награда: %1"};

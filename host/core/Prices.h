@@ -1,6 +1,7 @@
 #pragma once
 
-/// Amounts in coins. The app prints the first five on its buttons, and the help pages name them all.
+/// Amounts in coins. The app prints the first five on its buttons, and the help pages name them
+/// all.
 namespace host::price {
 
 inline constexpr int themeRefresh = 5;

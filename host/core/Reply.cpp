@@ -12,18 +12,10 @@ struct Disguise {
 // U+2060 is invisible. A doubled separator forbids its single character, which would otherwise
 // join the separator beside it.
 constexpr Disguise disguises[] = {
-    {u"#", u"#", u"♯"},
-    {u"!", u"!", u"ǃ"},
-    {u"!!", u"!", u"ǃ"},
-    {u"/", u"/", u"∕"},
-    {u"*", u"*", u"∗"},
-    {u"**", u"*", u"∗"},
-    {u",", u",", u"‚"},
-    {u"$", u"$", u"＄"},
-    {u"[]", u"[]", u"[\u2060]"},
-    {u"()", u"()", u"(\u2060)"},
-    {u"[*-**", u"[*", u"[∗"},
-    {u"**-*]", u"*]", u"∗]"},
+    {u"#", u"#", u"♯"},          {u"!", u"!", u"ǃ"},       {u"!!", u"!", u"ǃ"},
+    {u"/", u"/", u"∕"},          {u"*", u"*", u"∗"},       {u"**", u"*", u"∗"},
+    {u",", u",", u"‚"},          {u"$", u"$", u"＄"},      {u"[]", u"[]", u"[\u2060]"},
+    {u"()", u"()", u"(\u2060)"}, {u"[*-**", u"[*", u"[∗"}, {u"**-*]", u"*]", u"∗]"},
 };
 
 QString frame(const char* status, int code, const Values& fields)

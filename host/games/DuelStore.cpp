@@ -93,7 +93,8 @@ Duel DuelStore::read(const Row& row)
               .movedAt = row.time("moved_at")};
     if (row.flag("winner"))
         duel.winner = row.integer("winner") - 1;
-    for (const Row& seat : db.rows("SELECT * FROM duel_seats WHERE duel = ? ORDER BY seat", duel.id))
+    for (const Row& seat :
+         db.rows("SELECT * FROM duel_seats WHERE duel = ? ORDER BY seat", duel.id))
         duel.seats.append({seat.integer("player"), seat.text("marks"), seat.time("spent"),
                            seat.integer("coins")});
     return duel;

@@ -8,7 +8,8 @@ namespace host {
 /// The commands with which a person plays a duel.
 class DuelTurns {
 public:
-    DuelTurns(Ground& ground, const Bank& bank, Players& players, Referee& referee, DuelViews& views)
+    DuelTurns(Ground& ground, const Bank& bank, Players& players, Referee& referee,
+              DuelViews& views)
         : ground(ground), bank(bank), players(players), referee(referee), views(views),
           store(ground.db)
     {

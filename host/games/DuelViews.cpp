@@ -9,7 +9,8 @@ constexpr size_t seatsInList = 4;
 
 Value results(const Duel::Seat& seat)
 {
-    const QString marks = seat.marks.leftJustified(Duel::roundCount * Duel::questionsPerRound, u'0');
+    const QString marks =
+        seat.marks.leftJustified(Duel::roundCount * Duel::questionsPerRound, u'0');
     Values rounds;
     for (int first = 0; first < marks.size(); first += Duel::questionsPerRound) {
         rounds.push_back(joinEach("/", marks.mid(first, Duel::questionsPerRound),
@@ -32,11 +33,10 @@ Value DuelViews::board(const Duel& duel)
         fields.push_back(card(seat));
     fields.resize(1 + seatsOnBoard, "");
     // A finished game has no current round for the app to put a clock on.
-    fields.insert(fields.end(),
-                  {duel.isOver() ? 0 : duel.round() + 1, duel.mover() + 1, "", "",
-                   joinEach("*", duel.seats, results), secondsLeft(duel), winnerNumber(duel),
-                   duel.isOver() ? unixSeconds(duel.movedAt) : 0,
-                   joinEach(",", duel.seats, std::mem_fn(&Duel::Seat::coins))});
+    fields.insert(fields.end(), {duel.isOver() ? 0 : duel.round() + 1, duel.mover() + 1, "", "",
+                                 joinEach("*", duel.seats, results), secondsLeft(duel),
+                                 winnerNumber(duel), duel.isOver() ? unixSeconds(duel.movedAt) : 0,
+                                 joinEach(",", duel.seats, std::mem_fn(&Duel::Seat::coins))});
     return join("!", fields);
 }
 

@@ -73,7 +73,7 @@ void LiveGames::start(LiveKind kind, const QList<PlayerId>& players)
                   .kind = kind,
                   .questions = bank.drawMixed(rulesOf(kind).questionCount, ground.dice)};
     for (const PlayerId player : players)
-        game.seats.append({.player = player});
+        game.seats.append(Seat{player});
     ask(game);
 }
 
@@ -83,7 +83,8 @@ void LiveGames::leave(PlayerId player)
     if (!game)
         return;
     game->seatOf(player).gone = true;
-    if (std::ranges::all_of(game->seats, [](const Seat& seat) { return seat.gone || isHouse(seat); }))
+    if (std::ranges::all_of(game->seats,
+                            [](const Seat& seat) { return seat.gone || isHouse(seat); }))
         return finish(*game);
     moveOnWhenAllAreDone(*game, pauseAfterAnswers);
     saveOrAdvance(*game);

@@ -51,7 +51,8 @@ LiveGame LiveStore::read(const Row& row)
                   .number = row.integer("number"),
                   .askedAt = row.time("asked_at"),
                   .deadline = row.time("deadline")};
-    for (const Row& seat : db.rows("SELECT * FROM live_seats WHERE game = ? ORDER BY seat", game.id))
+    for (const Row& seat :
+         db.rows("SELECT * FROM live_seats WHERE game = ? ORDER BY seat", game.id))
         game.seats.append({seat.integer("player"), seat.integer("correct"), seat.time("spent"),
                            seat.flag("done"), seat.flag("gone"), seat.time("answers_at")});
     return game;

@@ -23,7 +23,7 @@ int Referee::start(DuelMode mode, Subject subject, QList<PlayerId> players)
     Duel duel{.id = store.newId(), .mode = mode, .subject = subject, .movedAt = ground.now()};
     const bool fanfare = duel.rules().label == DuelRules::Label::tournament;
     for (const PlayerId player : players) {
-        duel.seats.append({.player = player});
+        duel.seats.append(Duel::Seat{player});
         searches.dropAll(player);
         ground.peers.push(player, ok(ReplyCode::gameStartsReply, {duel.id, fanfare}));
     }

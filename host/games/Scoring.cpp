@@ -42,8 +42,9 @@ struct Scoring::Ending {
 
     Gain gainOf(int seat) const
     {
-        const Gain bonus = seat == winner ? stakes.winnerGets
-                                          : Gain{.coins = playedOut(seats[seat]) * coinsForFinishing};
+        const Gain bonus = seat == winner
+                               ? stakes.winnerGets
+                               : Gain{.coins = playedOut(seats[seat]) * coinsForFinishing};
         return {bonus.points + seats[seat].correct * pointsPerRightAnswer, bonus.coins};
     }
 

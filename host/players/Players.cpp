@@ -16,10 +16,10 @@ PlayerId Players::create(const QString& login)
 
 Player Players::get(PlayerId id)
 {
-    const std::optional<Row> row = ground.db.row(
-        "SELECT players.*, name FROM players "
-        "LEFT JOIN universities ON universities.id = university WHERE players.id = ?",
-        id);
+    const std::optional<Row> row =
+        ground.db.row("SELECT players.*, name FROM players "
+                      "LEFT JOIN universities ON universities.id = university WHERE players.id = ?",
+                      id);
     if (!row)
         throw Refusal{ErrorCode::userNotFoundError};
     return {.id = id,

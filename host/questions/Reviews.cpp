@@ -44,10 +44,11 @@ void Reviews::comment(Request& request)
 void Reviews::showRank(Request& request)
 {
     const Row question = base.named(request);
-    const bool mayVote = question.integer("author") != request.player
-                         && ground.db.integer("SELECT 1 FROM votes WHERE question = ? AND player = ?",
-                                              question.integer("id"), request.player)
-                                == 0;
+    const bool mayVote =
+        question.integer("author") != request.player
+        && ground.db.integer("SELECT 1 FROM votes WHERE question = ? AND player = ?",
+                             question.integer("id"), request.player)
+               == 0;
     request.reply(ReplyCode::questionRankReply, {rankOf(question), mayVote ? "" : "1"});
 }
 

@@ -39,7 +39,8 @@ void Organizer::enter(Request& request)
     require(!tournament.entrants.contains(request.player),
             ErrorCode::tournamentAlreadyAcceptedError);
     require(tournament.state == State::recruiting, ErrorCode::tournamentFullError);
-    require(tournament.entrants.size() < tournament.series().places, ErrorCode::allPlacesTakenError);
+    require(tournament.entrants.size() < tournament.series().places,
+            ErrorCode::allPlacesTakenError);
     for (const Tournament& other : store.active())
         require(!isStillIn(request.player, other), ErrorCode::tournamentRunningError);
     society.players.charge(request.player, tournament.series().price);
@@ -53,8 +54,8 @@ void Organizer::enter(Request& request)
 bool Organizer::isStillIn(PlayerId player, const Tournament& tournament)
 {
     const auto endedIn = [player](const Tournament::Round& round) {
-        return std::ranges::any_of(round,
-                                   [player](const auto& match) { return match.knockedOut(player); });
+        return std::ranges::any_of(
+            round, [player](const auto& match) { return match.knockedOut(player); });
     };
     return tournament.entrants.contains(player)
            && std::ranges::none_of(store.bracket(tournament), endedIn);

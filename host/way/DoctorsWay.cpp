@@ -31,10 +31,10 @@ void DoctorsWay::addCommands(Commands& commands)
     };
     for (const auto& entry : table) {
         commands.define(entry.first, {[this, method = entry.second](Request& request) {
-                         WayProgress progress(ground.db, bank, request.player);
-                         (this->*method)(request, progress);
-                         progress.save();
-                     }});
+                            WayProgress progress(ground.db, bank, request.player);
+                            (this->*method)(request, progress);
+                            progress.save();
+                        }});
     }
 }
 
@@ -45,9 +45,9 @@ void DoctorsWay::listCategories(Request& request, WayProgress& progress)
     const auto record = [&progress](const Theme& theme) {
         return join("/", {theme.id, theme.name, progress.starsNeeded(theme.id)});
     };
-    request.reply(ReplyCode::wayCategoriesReply,
-                  {progress.starsRecord(), joinEach("!", bank.themes(), record),
-                   progress.extraStars});
+    request.reply(
+        ReplyCode::wayCategoriesReply,
+        {progress.starsRecord(), joinEach("!", bank.themes(), record), progress.extraStars});
 }
 
 /// Also during a wait, since this page is where the wait can be skipped.
@@ -74,7 +74,8 @@ void DoctorsWay::startTask(Request& request, WayProgress& progress)
     failAttempt(request.player, progress);
     if (secondsToWait(progress) > 0)
         return request.reply(ErrorCode::taskNotYetAvailableError, {secondsToWait(progress)});
-    ask(request, progress.attempt.emplace(WayProgress::Attempt{task, question->shuffled(ground.dice)}));
+    ask(request,
+        progress.attempt.emplace(WayProgress::Attempt{task, question->shuffled(ground.dice)}));
 }
 
 void DoctorsWay::answerTask(Request& request, WayProgress& progress)
