@@ -14,10 +14,11 @@ Round firstRound(const Tournament& tournament)
     return round;
 }
 
+/// Empty after the final.
 Round roundAfter(const Round& previous)
 {
     Round round(previous.size() / 2);
-    for (int slot = 0; slot < previous.size(); ++slot) {
+    for (int slot = 0; slot < round.size() * 2; ++slot) {
         Tournament::Match& match = round[slot / 2];
         match.places.at(slot % 2).player = previous[slot].winner;
         match.pairedAt = std::max(match.pairedAt, previous[slot].decidedAt);
