@@ -1,0 +1,103 @@
+#include "host/accounts/PasswordSignIn.h"
+
+#include "host/core/Phrases.h"
+#include "host/core/Secrets.h"
+
+#include <QFile>
+
+namespace host {
+
+constexpr Millis recoveryLifetime = 24h;
+constexpr int recoveryPasswordBytes = 6;
+
+void PasswordSignIn::addCommands(Commands& commands)
+{
+    commands.add(this, {
+                           {"register", &PasswordSignIn::registerAccount, Access::open},
+                           {"login", &PasswordSignIn::login, Access::open},
+                           {"sendnewpass", &PasswordSignIn::sendNewPassword, Access::open},
+                       });
+}
+
+void PasswordSignIn::registerAccount(Request& request)
+{
+    const QString email = request.fields.text(1).trimmed();
+    const QString login = request.fields.text(2).trimmed();
+    const QString password = request.fields.text(3);
+    credentials.checkNew(login, email);
+    Credentials::checkPassword(password, request.fields.text(4));
+    request.slowWork = [=, this]() -> Handler {
+        return [this, account = NewAccount{login, email, hasher.hash(password)}](Request& request) {
+            status.signIn(request, credentials.create(account), ReplyCode::newAccountLoginReply);
+        };
+    };
+}
+
+void PasswordSignIn::login(Request& request)
+{
+    const PlayerId player = society.players.find(request.fields.text(1));
+    require(player != 0, ErrorCode::wrongCredentialsError);
+    require(!society.players.get(player).isHouse, ErrorCode::loginDeniedError);
+    request.slowWork = [this, player, hashes = hashesOf(player),
+                        password = request.fields.text(2)]() -> Handler {
+        for (const QString& hash : {hashes.password, hashes.recovery}) {
+            if (PasswordHasher::matches(hash, password))
+                return [=, this](Request& request) { finishLogin(request, player, hash); };
+        }
+        throw Refusal{ErrorCode::wrongCredentialsError};
+    };
+}
+
+void PasswordSignIn::sendNewPassword(Request& request)
+{
+    const QString email = request.fields.text(1).trimmed();
+    const PlayerId player = credentials.ownerOf(email);
+    require(player != 0, ErrorCode::incorrectEmailError);
+    const QString password = randomToken(recoveryPasswordBytes);
+    const QString letter =
+        ground.say(phrase::recoveryLetter).arg(email, society.players.loginOf(player), password);
+    request.slowWork = [=, this]() -> Handler {
+        return [=, this, hash = hasher.hash(password)](Request& request) {
+            startRecovery(player, hash);
+            post(letter);
+            request.reply(ReplyCode::newPasswordSentReply);
+        };
+    };
+}
+
+PasswordSignIn::Hashes PasswordSignIn::hashesOf(PlayerId player)
+{
+    const Row row = ground.db.row("SELECT * FROM credentials WHERE player = ?", player).value();
+    const bool recovers = row.time("recovery_until") > ground.now();
+    return {row.text("password_hash"), recovers ? row.text("recovery_hash") : QString()};
+}
+
+/// The hashes may have changed while the password was being checked.
+void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QString& matchedHash)
+{
+    const Hashes hashes = hashesOf(player);
+    if (matchedHash != hashes.password) {
+        require(matchedHash == hashes.recovery, ErrorCode::wrongCredentialsError);
+        credentials.setPassword(player, matchedHash);
+        Sessions(ground.db).closeAll(player);
+        ground.peers.forget(player);
+    }
+    status.signIn(request, player, ReplyCode::loginReply);
+}
+
+void PasswordSignIn::startRecovery(PlayerId player, const QString& hash)
+{
+    ground.db.run("UPDATE credentials SET recovery_hash = ?, recovery_until = ? WHERE player = ?",
+                  hash, ground.now() + recoveryLifetime, player);
+}
+
+void PasswordSignIn::post(const QString& letter) const
+{
+    QFile outbox(outboxPath);
+    const QByteArray entry = (inUtc(ground.now()).toString(Qt::ISODate) + '\n' + letter).toUtf8();
+    if (!outbox.open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner)
+        || outbox.write(entry + '\n') < 0 || !outbox.flush())
+        throw std::runtime_error("Cannot write " + outboxPath.toStdString());
+}
+
+} // namespace host

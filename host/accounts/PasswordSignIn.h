@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/accounts/Credentials.h"
+#include "host/accounts/Status.h"
+
+namespace host {
+
+/// Registration, sign-in and recovery with a password.
+class PasswordSignIn {
+public:
+    PasswordSignIn(const Options& options, Ground& ground, Society& society, Status& status)
+        : hasher(options.hasher), outboxPath(options.dataFolder + "/outbox.txt"), ground(ground),
+          society(society), status(status), credentials(ground, society)
+    {
+    }
+
+    void addCommands(Commands& commands);
+
+private:
+    struct Hashes {
+        QString password;
+        QString recovery;
+    };
+
+    void registerAccount(Request& request);
+    void login(Request& request);
+    void sendNewPassword(Request& request);
+
+    Hashes hashesOf(PlayerId player);
+    void finishLogin(Request& request, PlayerId player, const QString& matchedHash);
+    void startRecovery(PlayerId player, const QString& hash);
+    void post(const QString& letter) const;
+
+    PasswordHasher hasher;
+    QString outboxPath;
+    Ground& ground;
+    Society& society;
+    Status& status;
+    Credentials credentials;
+};
+
+} // namespace host

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "host/core/Peers.h"
+#include "host/core/Reply.h"
+#include "protocol/Fields.h"
+
+#include <QHash>
+
+namespace host {
+
+struct Request;
+using Handler = std::function<void(Request&)>;
+
+/// One command while it is carried out.
+struct Request {
+    void reply(ReplyCode code, const Values& values = {}) const
+    {
+        peers.send(connection, ok(code, values));
+    }
+
+    /// An error that, unlike a `Refusal`, keeps the command's changes.
+    void reply(ErrorCode code, const Values& values = {}) const
+    {
+        peers.send(connection, error(code, values));
+    }
+
+    /// For a command that has no reply of its own: the app sends an unanswered one again.
+    void acknowledge() const { reply(ReplyCode::silentOkReply); }
+
+    Peers& peers;
+    ConnectionId connection = 0;
+
+    /// The sender of a signed command.
+    PlayerId player = 0;
+
+    /// What follows the word, or the login and the key of a signed command.
+    Fields fields;
+
+    /// A handler may leave slow work here. It runs on another thread, where it must touch nothing
+    /// shared, and returns the rest of the command. Only this connection waits for it.
+    std::function<Handler()> slowWork;
+};
+
+enum class Access { signedIn, open };
+
+/// Every command word with its handler.
+class Commands {
+public:
+    struct Command {
+        Handler handler;
+        Access access = Access::signedIn;
+    };
+
+    template <class Feature>
+    struct Entry {
+        const char* word;
+        void (Feature::*method)(Request&);
+        Access access = Access::signedIn;
+    };
+
+    void define(const QString& word, Command command) { table.insert(word, std::move(command)); }
+
+    template <class Feature>
+    void add(Feature* feature, std::initializer_list<Entry<std::type_identity_t<Feature>>> entries)
+    {
+        for (const auto& [word, method, access] : entries)
+            define(word, {std::bind_front(method, feature), access});
+    }
+
+    /// Refuses a word that is unknown.
+    Command find(const QString& word) const
+    {
+        require(table.contains(word), ErrorCode::unknownCommandError);
+        return table.value(word);
+    }
+
+private:
+    QHash<QString, Command> table;
+};
+
+} // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHostAddress>
+
+namespace host {
+
+/// One app at the other end: a socket, or whatever a test puts in its place.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    /// Takes the text of one frame, without its markers. Must not call back into the host.
+    virtual void send(const QString& frame) = 0;
+
+    virtual QHostAddress peerAddress() const { return QHostAddress::LocalHost; }
+
+    /// The address under which the app reached the host.
+    virtual QHostAddress hostAddress() const { return QHostAddress::LocalHost; }
+};
+
+/// Never used twice.
+using ConnectionId = quint64;
+
+/// 0 is nobody.
+using PlayerId = int;
+
+} // namespace host

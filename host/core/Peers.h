@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/core/Connection.h"
+
+#include <map>
+#include <vector>
+
+namespace host {
+
+/// The open connections, who is on each, and the frames that wait for the next commit.
+class Peers {
+public:
+    ConnectionId add(Connection& connection);
+    void remove(ConnectionId id) { peers.erase(id); }
+
+    /// Null once it has closed.
+    const Connection* find(ConnectionId id) const;
+
+    void identify(ConnectionId id, PlayerId player);
+
+    /// The player's connections count as nobody's until they show a good key again.
+    void forget(PlayerId player);
+    void setAway(ConnectionId id, bool away);
+
+    /// Whether the player has an app that is connected and in the foreground.
+    bool isPresent(PlayerId player) const;
+    QList<PlayerId> presentPlayers() const;
+
+    void send(ConnectionId id, const QString& frame) { waiting.emplace_back(id, frame); }
+
+    /// To each connection of the player, of which there may be none.
+    void push(PlayerId player, const QString& frame);
+
+    void deliver();
+    void discard() { waiting.clear(); }
+
+private:
+    struct Peer {
+        Connection* connection;
+        PlayerId player = 0;
+        bool away = false;
+    };
+
+    ConnectionId lastId = 0;
+    std::map<ConnectionId, Peer> peers;
+    std::vector<std::pair<ConnectionId, QString>> waiting;
+};
+
+} // namespace host

@@ -1,0 +1,91 @@
+#include "host/Host.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto tickInterval = 250ms;
+
+void check(bool condition, const QString& complaint)
+{
+    if (!condition)
+        throw std::runtime_error(complaint.toStdString());
+}
+
+quint16 portOf(const QCommandLineParser& parser, const QString& option)
+{
+    bool valid = false;
+    const quint16 port = parser.value(option).toUShort(&valid);
+    check(valid, "--" + option + " takes a number from 0 to 65535");
+    return port;
+}
+
+QString defaultDataFolder(const QString& language)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + "/Cortamendix/hosts/" + language;
+}
+
+host::Options readOptions(const QCoreApplication& application)
+{
+    const host::Options defaults;
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The local game host of Cortamendix, for one language.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"lang", "The language: en or ru.", "code", defaults.language},
+        {"listen", "The address to listen on.", "address", defaults.address.toString()},
+        {"game-port", "The port of the game server.", "port", QString::number(defaults.gamePort)},
+        {"http-port", "The port of the web site.", "port", QString::number(defaults.httpPort)},
+        {"data", "The folder for accounts and games.", "folder"},
+    });
+    parser.process(application);
+
+    const QString language = parser.value("lang");
+    const QHostAddress address(parser.value("listen"));
+    check(language == u"en" || language == u"ru", "--lang takes en or ru");
+    check(!address.isNull(), "--listen takes an IP address");
+    return {.language = language,
+            .address = address,
+            .gamePort = portOf(parser, "game-port"),
+            .httpPort = portOf(parser, "http-port"),
+            .dataFolder = parser.isSet("data") ? parser.value("data") : defaultDataFolder(language),
+            .packageFolder = QCoreApplication::applicationDirPath(),
+            .seed = QRandomGenerator::system()->generate()};
+}
+
+/// A signal may end it at any moment: whatever it has answered is committed.
+int serve(const host::Options& options)
+{
+    host::Host host(options, QDateTime::currentDateTimeUtc);
+    host.listen();
+    std::cout << "Listening on " << options.address.toString().toStdString() << ": game port "
+              << host.gamePort() << ", HTTP port " << host.httpPort() << std::endl;
+    QTimer ticker;
+    ticker.callOnTimeout([&host] { host.tick(); });
+    ticker.start(tickInterval);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(VERSION);
+    try {
+        return serve(readOptions(application));
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/core/Ground.h"
+
+namespace host {
+
+/// The invented universities, whose ids run from 1, and those that players have added.
+class Universities {
+public:
+    explicit Universities(Ground& ground);
+
+    static int inventedCount();
+
+    /// 0 when there is no such university.
+    int find(const QString& name);
+
+    /// Adds a name that is new, and refuses one without a letter. An empty name gives 0.
+    int findOrAdd(const QString& name);
+
+    QStringList suggest(const QString& typed);
+
+private:
+    Ground& ground;
+};
+
+} // namespace host

@@ -1,0 +1,32 @@
+#include "host/web/Proposals.h"
+
+namespace host {
+namespace {
+
+constexpr qsizetype longestForm = 16'384;
+constexpr const char* formFields[] = {"log", "thm", "text", "ans_c", "ans_w1", "ans_w2", "ans_w3"};
+
+bool isWhole(const WebRequest& form)
+{
+    return form.isPost && form.body.size() <= longestForm && form.value("thm").toInt() > 0
+           && std::ranges::none_of(formFields, [&form](const char* name) {
+                  return form.value(name).trimmed().isEmpty();
+              });
+}
+
+} // namespace
+
+void addProposalRoute(Routes& routes, Ground& ground)
+{
+    routes.add(R"(/control-qq\.php)", [&ground](const WebRequest& form) {
+        if (!isWhole(form))
+            return WebResponse::plain(WebResponse::badRequest, "The form is not complete");
+        ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      form.value("log"), form.value("thm").toInt(), form.value("text"),
+                      form.value("ans_c"), form.value("ans_w1"), form.value("ans_w2"),
+                      form.value("ans_w3"), ground.now());
+        return WebResponse{WebResponse::ok, "application/x-www-form-urlencoded", "result=ok"};
+    });
+}
+
+} // namespace host

@@ -1,0 +1,106 @@
+#include "host/HostFixture.h"
+
+#include <QFile>
+
+using Accounts = HostFixture;
+
+TEST_F(Accounts, ANewPlayerSignsInAgainAfterARestartWithTheProfileKept)
+{
+    TestApp& anna = signUp("Anna");
+    EXPECT_EQ(anna.field(7, "update"), "0") << "an empty avatar would mean a lost session";
+    EXPECT_EQ(anna.coins(), 100);
+    EXPECT_EQ(anna.ask("getunihint", {"THORN"}), "ok#17##Thornmere Medical");
+    EXPECT_EQ(anna.ask("settings", {"Ann", "Lee", "My own school", "Rye", "0", "1"}), "ok#7");
+    EXPECT_EQ(anna.ask("setava", {"3"}), "ok#5");
+    restart();
+    const Fields reply(signIn("aNNa", "secret"), "#");
+    EXPECT_EQ(reply.text(2), "Anna");
+    EXPECT_EQ(reply.all().mid(4, 9).join(' '), "3 My own school 3000 22 1 Ann Lee Rye 0");
+    EXPECT_THAT(anna.ask("update"), Begins("ok#19#"));
+    EXPECT_THAT(stored("SELECT password_hash FROM credentials").toString(), Begins("$argon2id$"));
+}
+
+TEST_F(Accounts, RegistrationNamesWhatIsWrong)
+{
+    signUp("anna");
+    const std::pair<QStringList, int> cases[] = {
+        {{"b@example.org", "-bob", "secret", "secret"}, 3},
+        {{"b@example.org", "bo", "secret", "secret"}, 4},
+        {{"ANNA@example.org", "bob", "secret", "secret"}, 5},
+        {{"bob@nowhere", "bob", "secret", "secret"}, 6},
+        {{"b@example.org", "bob", "secret", "other"}, 7},
+        {{"b@example.org", "bob", "abc", "abc"}, 8},
+        {{"", "bob", "secret", "secret"}, 9},
+        {{"b@example.org", "ANNA", "secret", "secret"}, 14},
+        {{"b@example.org", "bot_new", "secret", "secret"}, 14},
+        {{"b@example.org", "bo/b", "secret", "secret"}, 15},
+    };
+    for (const auto& [fields, code] : cases)
+        EXPECT_EQ(connect().call(QStringList{"register", ""} + fields),
+                  "error#" + QString::number(code));
+    signUp("Борис");
+}
+
+TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
+{
+    TestApp& anna = signUp("anna");
+    const TestApp& boris = signUp("boris");
+    EXPECT_EQ(signIn("anna", "wrong"), "error#10");
+    EXPECT_EQ(signIn("anna", ""), "error#10");
+    EXPECT_EQ(signIn("", ""), "error#10");
+    EXPECT_EQ(signIn("Bot_Ada", ""), "error#2");
+    EXPECT_EQ(anna.call({"update", "anna", boris.key}), "error#13");
+    EXPECT_EQ(anna.call({"update", "Bot_Ada", ""}), "error#13");
+    EXPECT_EQ(anna.call({"update"}), "error#13");
+    EXPECT_EQ(anna.ask("fly"), "error#1");
+}
+
+TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
+{
+    TestApp& anna = signUp("anna");
+    EXPECT_EQ(connect().call({"sendnewpass", "", "who@example.org"}), "error#6");
+    EXPECT_EQ(connect().call({"sendnewpass", "", "anna@example.org"}), "ok#2");
+    QFile outbox(options.dataFolder + "/outbox.txt");
+    ASSERT_TRUE(outbox.open(QFile::ReadOnly));
+    EXPECT_FALSE(outbox.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    const QString fresh =
+        QRegularExpression("password: (\\w+)").match(outbox.readAll()).captured(1);
+
+    EXPECT_THAT(signIn("anna", "secret"), Begins("ok#3#"));
+    EXPECT_THAT(signIn("anna", fresh), Begins("ok#3#"));
+    EXPECT_EQ(signIn("anna", "secret"), "error#10");
+    EXPECT_EQ(anna.ask("update"), "error#13");
+}
+
+TEST_F(Accounts, ThingsAreBoughtOnceAndARefusalBuysNothing)
+{
+    TestApp& anna = signUp("anna");
+    setCoins(anna, 35);
+    EXPECT_EQ(anna.ask("setava", {"16"}), "error#12");
+    EXPECT_EQ(anna.ask("setava", {"10"}), "ok#5");
+    EXPECT_EQ(anna.ask("setava", {"10"}), "ok#5");
+    EXPECT_EQ(anna.ask("setava", {"11"}), "error#36");
+    EXPECT_EQ(anna.ask("setbg", {"1"}), "ok#52#1");
+    EXPECT_EQ(anna.field(3, "getavatars"), "10");
+    EXPECT_EQ(anna.field(3, "getbgs"), "1");
+    EXPECT_EQ(anna.coins(), 5);
+}
+
+TEST_F(Accounts, AVideoPaysOnceItIsAllowedAndTheBonusOnceADay)
+{
+    TestApp& anna = signUp("anna");
+    anna.ask("givevideoreward");
+    EXPECT_EQ(anna.coins(), 100);
+    EXPECT_EQ(anna.ask("playrewvideo"), "ok#77");
+    anna.ask("givevideoreward");
+    anna.ask("givevideoreward");
+    EXPECT_EQ(anna.coins(), 102);
+    EXPECT_EQ(anna.ask("playrewvideo"), "error#56#1");
+
+    EXPECT_EQ(anna.ask("getdailyreward"), "ok#90");
+    advance(11h);
+    EXPECT_EQ(anna.ask("getdailyreward"), "error#62");
+    advance(1h);
+    EXPECT_EQ(anna.ask("getdailyreward"), "ok#90");
+    EXPECT_EQ(anna.coins(), 122);
+}

@@ -1,0 +1,163 @@
+#include "host/HostFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class Community : public HostFixture {
+protected:
+    Fields rating(const QStringList& fields)
+    {
+        return recordOf(anna.ask("getrank2", fields), 3, "*");
+    }
+
+    QString addQuestion(const QString& text)
+    {
+        EXPECT_EQ(anna.ask("adduqqst", {"2", text, "a", "b", "c", "d"}), "ok#88");
+        return recordOf(anna.ask("getuqqsts", {"2"}), 2, "*").split(0, "!").text(1);
+    }
+
+    TestApp& anna = signUp("anna");
+    TestApp& boris = signUp("boris");
+};
+
+} // namespace
+
+TEST_F(Community, ChatIsRelayedOnlyToThosePresent)
+{
+    const QString text = "Hi! <b>1/2</b> * 'x' 🙂";
+    EXPECT_EQ(anna.ask("sendmess", {"BORIS", text, "2"}), "ok#11#boris#" + text);
+    EXPECT_THAT(boris.take(10), ElementsAre("ok#10#anna#" + text));
+    EXPECT_EQ(anna.ask("sendmess", {"boris", " ", "2"}), "error#30");
+
+    boris.ask("gooffline");
+    boris.ask("update");
+    EXPECT_EQ(anna.ask("sendmess", {"boris", "later", "2"}), "error#19#boris#later");
+    EXPECT_EQ(anna.ask("getonline2", {"boris#nobody#Bot_Ada"}), "ok#49#0!0!1");
+    EXPECT_EQ(boris.ask("goonline"), "ok#14");
+    EXPECT_EQ(anna.ask("sendmess", {"boris", "later", "1"}), "ok#14");
+    EXPECT_THAT(boris.take(10), ElementsAre("ok#10#anna#later"));
+
+    host->disconnect(boris.id);
+    EXPECT_EQ(anna.ask("getonline", {"boris"}), "ok#26#0");
+}
+
+TEST_F(Community, InvitationsStartDuelsAndLeaveEvents)
+{
+    const QString before = QString::number(now.toSecsSinceEpoch()) + ".5";
+    advance(1s);
+    EXPECT_EQ(anna.ask("invite", {"boris", "1"}), "ok#25");
+    EXPECT_EQ(anna.ask("invite", {"boris", "1"}), "error#35");
+    EXPECT_EQ(anna.ask("invite", {"anna", "1"}), "error#18");
+    EXPECT_EQ(boris.field(2, "update", {before}), "1");
+    EXPECT_THAT(boris.ask("getevents"), Holds("/anna invites you to a duel./4/"));
+    EXPECT_EQ(boris.ask("getinvites"), "ok#12#anna");
+    EXPECT_EQ(anna.ask("acceptinvite", {"boris"}), "error#21");
+    EXPECT_EQ(boris.ask("acceptinvite", {"anna"}), "ok#35#1#0");
+    EXPECT_THAT(anna.take(35), SizeIs(1));
+    EXPECT_EQ(boris.ask("acceptinvite", {"anna"}), "error#21");
+
+    boris.ask("invite", {"anna", "1"});
+    anna.ask("delinvite", {"boris"});
+    EXPECT_EQ(anna.ask("getinvites"), "ok#12#");
+    anna.ask("invite", {"Bot_Ada", "2"});
+    advance(2s);
+    EXPECT_THAT(anna.take(35), SizeIs(1));
+}
+
+TEST_F(Community, PlayersFindAndBefriendEachOther)
+{
+    EXPECT_EQ(anna.ask("searchuser", {"ORI"}), "ok#8#boris!0!!!3000!!!1!");
+    EXPECT_EQ(anna.ask("searchuser", {"%"}), "error#18");
+    EXPECT_EQ(anna.ask("userexist", {"Boris"}), "ok#27#boris");
+    EXPECT_THAT(anna.ask("getplonl", {"-1", "1"}), Begins("ok#97#3!1*anna!boris!Bot_Ada!"));
+    for (const char* login : {"boris", "boris", "Bot_Ada"})
+        EXPECT_EQ(anna.ask("addfriend", {login}), "ok#62");
+    anna.ask("dellfriend", {"Bot_Ada"});
+    EXPECT_EQ(anna.ask("getfriends"), "ok#61#boris");
+    EXPECT_EQ(boris.ask("getfriends"), "ok#61#");
+}
+
+TEST_F(Community, RatingsFollowRealScores)
+{
+    const QString game = startDuel(anna, boris);
+    for (TestApp* mover : {&anna, &boris, &anna, &boris})
+        playTurn(*mover, game, mover == &boris);
+    EXPECT_EQ(rating({"4", "-1", "0", "", "1"}).split(1, "!").text(0),
+              "boris/0///140///1/9[][]First win/4/1");
+
+    const Fields shortList = rating({"1", "-1", "0", "", "1"}).split(1, "!");
+    EXPECT_THAT(shortList.all(), SizeIs(15));
+    EXPECT_EQ(shortList.text(12), "anna/0///3000///1///23");
+    EXPECT_THAT(rating({"1", "-1", "0", "", "0"}).split(1, "!").all(), SizeIs(34));
+
+    EXPECT_THAT(rating({"2", "-1"}).split(1, "!").all(), SizeIs(15));
+    EXPECT_EQ(rating({"2", "9"}).text(0), "2!2");
+    EXPECT_EQ(anna.ask("getuniver", {"99"}), "error#20");
+
+    advance(24h * 31);
+    EXPECT_EQ(recordOf(anna.ask("update"), 18, ",").text(3), "");
+}
+
+TEST_F(Community, NoProfileTextBreaksARecord)
+{
+    const QString nasty = "a#b!c/d*e[]f$g,h()[*-";
+    EXPECT_EQ(boris.ask("settings", {nasty + "x", nasty + "x", nasty + "x", nasty + "x"}), "ok#7");
+    const QString game = startDuel(anna, boris);
+    EXPECT_EQ(Fields(boris.ask("update"), "#").size(), 21);
+    EXPECT_EQ(recordOf(anna.ask("getuser", {"boris"}), 2, "!").size(), 14);
+    EXPECT_EQ(recordOf(anna.ask("getgame", {game}), 2, "!").split(2, "[]").size(), 4);
+
+    const Fields byId = rating({"5", "-1", "0", "21"});
+    EXPECT_EQ(byId.split(1, "/").size(), 11);
+    EXPECT_EQ(rating({"5", "1", "1", byId.split(0, "!").text(2)}), byId) << "the pager's request";
+}
+
+TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
+{
+    const QString id = addQuestion("2*2?");
+    EXPECT_EQ(anna.ask("adduqqst", {"2", "q", "a", " ", "c", "d"}), "error#59");
+    EXPECT_EQ(boris.ask("edituq", {id, "mine", "a", "b", "c", "d"}), "error#28");
+    EXPECT_EQ(anna.ask("edituq", {id, "3*3?", "9", "b", "c", "d"}), "ok#87");
+    EXPECT_THAT(boris.ask("getuqqst", {"anna", id}), Holds("*3∗3?*9*b*c*d*0*2031-03-10 12:00:00"));
+
+    EXPECT_EQ(boris.ask("getuqrank", {"anna", id}), "ok#85#0#");
+    EXPECT_EQ(boris.ask("setuqrank", {"anna", id, "50", "0"}), "ok#86#1");
+    EXPECT_EQ(boris.ask("setuqrank", {"anna", id, "-1", "0"}), "ok#86#1");
+    EXPECT_EQ(boris.ask("getuqrank", {"anna", id}), "ok#85#1#1");
+    EXPECT_EQ(anna.ask("setuqrank", {"anna", id, "1", "0"}), "error#60");
+
+    EXPECT_EQ(boris.ask("senduqcomm", {"anna", id, "Nice!"}), "ok#84");
+    EXPECT_EQ(anna.ask("getuqcomm", {"anna", id}), "ok#83#boris!Niceǃ");
+}
+
+TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
+{
+    anna.ask("starttask", {"1", "1"});
+    EXPECT_EQ(anna.ask("reportqsttask", {"Too soon"}), "error#28") << "it would show the answer";
+    anna.ask("answertask", {"100"});
+    EXPECT_EQ(anna.ask("reportqsttask", {"Unclear"}), "ok#64");
+    const Fields report = recordOf(boris.ask("getuqqsts", {"500"}), 2, "!");
+    EXPECT_EQ(report.text(2), "Is K <3.5 in 1-1?");
+    EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unclear");
+}
+
+TEST_F(Community, TheSymptomSearchRanksByOverlap)
+{
+    const auto names = [this](const QString& terms, const QString& kind) {
+        QStringList found;
+        const Fields results = recordOf(connect().call({"startsearch", terms, kind}), 3, "!!");
+        for (const QString& result : results.all())
+            found.append(result.section("**", 0, 0) + ' ' + result.section("**", 2, 2));
+        return found;
+    };
+    EXPECT_EQ(connect().call({"getdshint", "1", "КАШ", ""}), "ok#17#1#Кашель");
+    EXPECT_EQ(connect().call({"getdshint", "3", "гр", ""}), "ok#17#3#Грипп");
+    EXPECT_THAT(names("кашель", "1"), ElementsAre("Бронхит 100", "Грипп 50"));
+    EXPECT_THAT(names("кашель#жар#", "1"), ElementsAre("Грипп 100", "Бронхит 71"));
+    EXPECT_THAT(names("кашель", "2"), ElementsAre("Кашель 100", "Жар 50"));
+    EXPECT_THAT(names("грипп", "3"), ElementsAre("Грипп 100", "Бронхит 71"));
+    EXPECT_THAT(names("", "1"), IsEmpty());
+}

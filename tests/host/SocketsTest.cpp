@@ -1,0 +1,126 @@
+#include "host/HostFixture.h"
+#include "host/net/FramePacer.h"
+#include "protocol/Frame.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+
+using testing::ElementsAre;
+
+namespace {
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(20s);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    return condition();
+}
+
+/// Reads as the app does: at most two frames each time that bytes arrive.
+struct TwoFrameReader {
+    void read(const QByteArray& bytes)
+    {
+        reader.append(bytes);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (const std::optional<QString> frame = reader.getQr())
+                frames.append(*frame);
+        }
+    }
+
+    FrameReader reader;
+    QStringList frames;
+};
+
+struct Wire : TwoFrameReader {
+    Wire(quint16 port, const QByteArray& bytes)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { read(socket.readAll()); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write(bytes);
+    }
+
+    QStringList await(int count)
+    {
+        eventually([&] { return frames.size() >= count; });
+        return frames;
+    }
+
+    QTcpSocket socket;
+};
+
+class Sockets : public HostFixture {
+protected:
+    Sockets()
+    {
+        options.hashInBackground = true;
+        options.frameGap = 1ms;
+        restart();
+        host->listen();
+    }
+
+    const QByteArray getConfig = encodeFrame("getconfig");
+    const QStringList registration{"register", "", "a@example.org", "anna", "secret", "secret"};
+};
+
+} // namespace
+
+TEST(FramePacer, AnAppThatWasBusyThroughABurstStillGetsEveryFrame)
+{
+    TwoFrameReader app;
+    QByteArray unread;
+    host::FramePacer pacer(0ms, [&](const QByteArray& bytes) {
+        unread += bytes;
+        if (unread.contains("9") || !app.frames.isEmpty())
+            app.read(std::exchange(unread, {}));
+    });
+    for (int number = 1; number <= 9; ++number)
+        pacer.add(encodeFrame(QString::number(number)));
+    EXPECT_TRUE(eventually([&] { return app.frames.size() == 9; }));
+}
+
+TEST_F(Sockets, HashingHoldsUpOnlyItsOwnConnection)
+{
+    TestApp& slow = connect();
+    EXPECT_EQ(slow.call(registration), "no reply");
+    EXPECT_EQ(slow.call({"getconfig"}), "no reply");
+    EXPECT_EQ(connect().call({"getconfig"}), "ok#13#");
+    TestApp& rival = connect();
+    rival.call(registration);
+    TestApp& gone = connect();
+    gone.call(registration);
+    host->disconnect(gone.id);
+
+    ASSERT_TRUE(eventually([this] { return host->isIdle(); }));
+    EXPECT_EQ(slow.inbox.last(), "ok#13#");
+    EXPECT_THAT((QStringList{slow.inbox.first(), rival.inbox.first()}),
+                testing::UnorderedElementsAre(Begins("ok#37#"), "error#14"));
+}
+
+TEST_F(Sockets, BadFramesHarmNobody)
+{
+    Wire bad(host->gamePort(), encodeFrame("") + QByteArray("\0\xff[*-**\xfe\0**-*]", 14)
+                                   + encodeFrame(QString(100'000, 'x')) + getConfig);
+    EXPECT_THAT(bad.await(4), ElementsAre("error#1", "error#1", "error#1", "ok#13#"));
+
+    Wire flood(host->gamePort(), getConfig.repeated(5000));
+    Wire good(host->gamePort(), encodeFrame(registration.join("*-*-*")) + getConfig);
+    EXPECT_THAT(good.await(3), ElementsAre(Begins("ok#37#anna#"), "ok#15", "ok#13#"));
+    EXPECT_TRUE(eventually([&] { return flood.socket.state() == QTcpSocket::UnconnectedState; }));
+}
+
+TEST_F(Sockets, TheSiteAnswersOverHttpAndATakenPortIsReported)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(
+        QUrl(QString("http://127.0.0.1:%1/app_html/inet_test.txt").arg(host->httpPort()))));
+    ASSERT_TRUE(eventually([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->readAll(), "ok");
+
+    options.httpPort = host->httpPort();
+    host::Host second(options, [this] { return now; });
+    EXPECT_THROW(second.listen(), std::runtime_error);
+}
