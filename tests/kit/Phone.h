@@ -17,6 +17,7 @@ struct PhoneOptions {
     int appOS = 1;
     QString language = "en";
     QString packageDir = PACKAGE_DIR;
+    QString homeDir;          ///< Empty: a temporary folder.
     bool showsHelp = false;   ///< Else help windows are switched off, and sounds on.
     bool realNetwork = false; ///< Else the app talks to `host` and `site`.
 };
@@ -80,8 +81,12 @@ public:
     ManualClock& clock();
     ScriptedHost& host();
     ScriptedSite& site();
-    QString configDir() const { return folder.filePath("config"); }
-    QString storageDir() const { return folder.filePath("data"); }
+    /// Holds "config" and "data", as XDG_CONFIG_HOME and XDG_DATA_HOME would.
+    QString homeDir() const { return options.homeDir.isEmpty() ? folder.path() : options.homeDir; }
+    QString configDir() const { return homeDir() + "/config/Cortamendix"; }
+    QString storageDir() const { return homeDir() + "/data/Cortamendix"; }
+    /// Writes an app.ini that leads to a host on this machine.
+    void pointAtHost(quint16 gamePort, quint16 httpPort) const;
 
     PhoneOptions options;
     QStringList eventLog;
