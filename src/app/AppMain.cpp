@@ -1,0 +1,61 @@
+#include "app/AppMain.h"
+
+namespace {
+
+LocalStore::Setup storeSetup(Shell& shell)
+{
+    const auto saveVersion = [&settings = shell.settings](int version) {
+        settings.dbVersion = version;
+        settings.updateUserData();
+    };
+    return {
+        .storageFolder = shell.platform.device.storageDir,
+        .packageFolder = shell.platform.device.packageDir,
+        .now = [&] { return shell.clock.now(); },
+        .picture =
+            [] {
+                return renderEmbeddedPicture("PI128", {128, 128});
+            },
+        .dbVersion = {.get = [&] { return shell.settings.dbVersion; }, .set = saveVersion},
+    };
+}
+
+} // namespace
+
+AppMain::AppMain(const Platform& platform)
+    : shell(platform), link(platform.socket, platform.logs, platform.guard),
+      store(storeSetup(shell), platform.logs, platform.random), features{shell, link, store},
+      pages(features), replies(features, pages), navigation(features), startUp(features)
+{
+    shell.language.changed.connect([this] { onLanguageChanged(); });
+    connectLifecycle();
+    connectFeatures();
+}
+
+void AppMain::startApp()
+{
+    shell.settings.getUserData();
+    shell.language.setLang(shell.settings.appLang);
+    startUp.initApp();
+}
+
+void AppMain::connectLifecycle()
+{
+    Stage& stage = shell.platform.stage;
+    stage.activated.connect([this] { features.lifecycle.activate(); });
+    stage.deactivated.connect([this] { features.lifecycle.deactivate(); });
+    stage.closing.connect([this] { features.lifecycle.closeApp(); });
+}
+
+/// What one feature does when something happens in another.
+void AppMain::connectFeatures()
+{
+    features.connection.sendTicked.connect([this] { features.search.countDownLock(); });
+}
+
+void AppMain::onLanguageChanged()
+{
+    link.setServer(shell.language.server, shell.config.gamePort());
+    store.closeAll();
+    store.createDb(shell.language.appLang());
+}

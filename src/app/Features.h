@@ -1,0 +1,64 @@
+#pragma once
+
+#include "features/Account.h"
+#include "features/Chat.h"
+#include "features/Coins.h"
+#include "features/Connection.h"
+#include "features/Counters.h"
+#include "features/DoctorsWay.h"
+#include "features/Duel.h"
+#include "features/Friends.h"
+#include "features/GameSearch.h"
+#include "features/Hints.h"
+#include "features/Lifecycle.h"
+#include "features/Players.h"
+#include "features/Question.h"
+#include "features/QuestionBase.h"
+#include "features/QuestionReports.h"
+#include "features/Ratings.h"
+#include "features/SocialLogin.h"
+#include "features/Tournaments.h"
+#include "features/WebPages.h"
+#include "store/LocalStore.h"
+
+/// Every feature, each made from those that it builds on.
+struct Features {
+    Shell& shell;
+    GameLink& link;
+    LocalStore& store;
+
+    Session session{shell.settings};
+    FeatureContext context{shell, link, session};
+    Profile profile{};
+    Counters counters{shell};
+    Account account{context, profile};
+    Hints hints{context};
+    Question question{shell};
+
+    // Playing against others
+    Duel duel{context};
+    Tournaments tournaments{context};
+    GameSearch search{context, tournaments};
+
+    // The link
+    Connection connection{context, duel};
+    Lifecycle lifecycle{context, connection};
+
+    // The web and outside services
+    WebPages web{context};
+    SocialLogin social{context};
+    Coins coins{context};
+
+    // Study
+    DoctorsWay way{context};
+
+    // Community
+    Players players{context};
+    Friends friends{context};
+    Chat chat{context};
+
+    // Ratings and the question base
+    Ratings ratings{context};
+    QuestionBase questionBase{context};
+    QuestionReports reports{context};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "replies/SessionReplies.h"
+#include "replies/UpdateReply.h"
+
+class Pages;
+struct Features;
+
+/// Which table handles which replies, and with which features.
+class Replies {
+public:
+    Replies(Features& app, Pages& pages);
+
+private:
+    ReplyDispatcher dispatcher;
+    SessionReplies session;
+    UpdateReply update;
+};

@@ -1,0 +1,39 @@
+#include "app/AppMain.h"
+#include "platform/DesktopPlatform.h"
+#include "shell/PackageError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+int run()
+{
+    DesktopPlatform desktop(APP_OS, Layout::designSize);
+    AppMain app(desktop.platform);
+    app.startApp();
+    desktop.showWindow();
+    return QApplication::exec();
+}
+
+void report(const PackageError& error)
+{
+    qCritical("%s", error.what());
+    if (QApplication::platformName() != "offscreen")
+        QMessageBox::critical(nullptr, QApplication::applicationName(), error.what());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For the web view, loaded later.
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("Cortamendix");
+    try {
+        return run();
+    } catch (const PackageError& error) {
+        report(error);
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,35 @@
+#include "elements/CheckBox.h"
+
+namespace {
+
+constexpr Rgb CB_BG_COLOR = 0xFFFFFF;
+constexpr qreal uncheckedAlpha = 0.2;
+
+} // namespace
+
+CheckBox::CheckBox(const TextFormat& format, const QString& text, Box size)
+    : TextElement(KIND_CB, format, size), chS(add())
+{
+    const qreal diameter = 2 * tmpH / 3;
+    chS.fillRoundRect({0, 0, diameter, diameter}, diameter / 2, ACCENT_COLOR);
+    chS.setAlpha(uncheckedAlpha);
+    setText(text);
+    onClick([this] { setCheck(); });
+}
+
+void CheckBox::setCheck()
+{
+    checked = !checked;
+    chS.setAlpha(checked ? 1 : uncheckedAlpha);
+    if (onChangeF)
+        onChangeF(checked);
+}
+
+void CheckBox::draw()
+{
+    const QSizeF body(box.wd == 0 ? 0 : field.width(), field.height() + 2 * PADDING);
+    fillRect({{}, body}, CB_BG_COLOR, 0.5);
+    chS.setPos(4.2 * PADDING, (body.height() - chS.height()) / 2);
+    tf.setPos(std::round(5.2 * PADDING + tmpH), PADDING);
+    tf.setSize(box.wd == 0 ? field : QSizeF(std::max(body.width() - tf.x(), 1.0), field.height()));
+}

@@ -1,0 +1,19 @@
+#include "elements/Link.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+constexpr Rgb LINK_TEXT_A_COLOR = 0x545454;
+
+} // namespace
+
+Link::Link(Clock& clock, const TextFormat& format, const Markup& text, Box size)
+    : TextElement(KIND_LINK, format, size)
+{
+    setText(text);
+    onClick([this, &clock] {
+        setColor(LINK_TEXT_A_COLOR);
+        clock.after(120ms, *this, [this] { setColor(TEXT_COLOR); });
+    });
+}

@@ -1,0 +1,15 @@
+#include "features/Counters.h"
+
+#include "shell/Shell.h"
+
+void Counters::initMess()
+{
+    if (shell.statusBar.messages.setCount(newMessages))
+        shell.sounds.playSound(Sound::NewMessage);
+}
+
+void Counters::initEvents()
+{
+    if (shell.statusBar.events.setCount(newEvents))
+        shell.sounds.playSound(Sound::NewEvent);
+}

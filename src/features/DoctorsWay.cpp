@@ -1,0 +1,6 @@
+#include "features/DoctorsWay.h"
+
+void DoctorsWay::goWay()
+{
+    request(PageId::WayPage, command::getTasks(session));
+}

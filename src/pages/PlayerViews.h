@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/Surface.h"
+
+// The pieces that show a player, wherever one appears.
+
+constexpr Rgb WINS_COLOR = 0x91FF94;
+constexpr Rgb LOSSES_COLOR = 0xFFA8A8;
+constexpr Rgb ONLINE_COLOR = 0x1B9100;
+
+/// The avatar "ava" at `place`, under crown picture `crown` unless that is 0.
+ImageLoader& addAvatar(Surface& surface, QPointF place, qreal width, const QString& avatarId,
+                       int crown = 0);
+
+/// A number on a coloured back.
+Label& addTally(Surface& surface, const QString& name, const Markup& count, Rgb back);
+void setTally(Label& tally, const Markup& count);

@@ -1,0 +1,46 @@
+#include "pages/QuestionScreen.h"
+
+Button& addCountdown(Page& page, int seconds)
+{
+    Button& countdown = page.addButton(
+        Markup(seconds), {}, {.name = "ans_tmr", .style = BT_STYLE_NOSTRIPE, .letters = 3});
+    countdown.setTakesPointer(false);
+    return page.place(countdown, Align::Center);
+}
+
+Label& addQuestionNumber(Page& page, const Node& countdown, const Markup& text)
+{
+    const qreal edge = page.width - page.PADDING / 2;
+    Label& label = page.addLabel(text, {.name = "ans_qs", .width = edge - countdown.right()});
+    placeAfter(label, countdown);
+    label.setX(edge - label.width());
+    return label;
+}
+
+Button& addAnswer(Page& page, int number, const Markup& text, Action action)
+{
+    return page.button(
+        text, std::move(action),
+        {.name = "ans_" + QString::number(number), .style = BT_STYLE_BLOCK, .wraps = true});
+}
+
+Column addOverlay(Page& page, Action onTap, qreal darkness)
+{
+    Column overlay(page.ui, page.addHolder("ans_next"));
+    overlay.node.setAlpha(0);
+    overlay.node.hide();
+    Node& layer = overlay.addHolder("bg");
+    layer.fillRect({{}, page.layout.viewSize()}, BLACK, darkness);
+    if (onTap)
+        layer.onClick(std::move(onTap));
+    return overlay;
+}
+
+Column addNextOverlay(Page& page, Action onTap)
+{
+    Column overlay = addOverlay(page, std::move(onTap));
+    overlay.space(14);
+    Button& next = overlay.addButton("Next", {}, {.style = BT_STYLE_DARK});
+    overlay.place(next, Align::Center).setTakesPointer(false);
+    return overlay;
+}

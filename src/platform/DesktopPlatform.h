@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Guard.h"
+#include "platform/Logs.h"
+#include "platform/NetworkHttp.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/Stage.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemKeyStore.h"
+#include "platform/SystemSound.h"
+#include "platform/TcpSocket.h"
+
+/// The real world, as a desktop has it.
+class DesktopPlatform {
+public:
+    DesktopPlatform(int appOS, QSize windowSize);
+
+    /// Platforms 3 and 4 take the whole screen.
+    void showWindow();
+
+private:
+    Device device;
+    Logs logs;
+    Guard guard{logs};
+    SystemClock clock{guard};
+    Random random{QRandomGenerator::system()->generate()};
+    Stage stage;
+    NetworkHttp http{guard};
+    TcpSocket socket{guard};
+    SystemSound sound{device.packageDir, logs};
+    SystemKeyStore keyStore{device, logs};
+
+public:
+    const Platform platform;
+};

@@ -1,0 +1,82 @@
+#include "platform/Picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+QString resourcePath(const QString& name)
+{
+    return ":/pictures/" + name + ".svg";
+}
+
+QSize pixelsCovered(const QPainter& painter, QSizeF size)
+{
+    constexpr qreal largestSide = 8192;
+    const QTransform& toDevice = painter.deviceTransform();
+    const qreal density = std::hypot(toDevice.m11(), toDevice.m12());
+    return (size * density).expandedTo({1, 1}).boundedTo({largestSide, largestSide}).toSize();
+}
+
+} // namespace
+
+Picture::Picture(QString embeddedName, QSizeF size) : embeddedName(std::move(embeddedName))
+{
+    setSize(size);
+}
+
+Picture::Picture(QImage image, QSizeF size) : image(std::move(image))
+{
+    setSize(size);
+}
+
+void Picture::paintContent(QPainter& painter)
+{
+    if (isRough)
+        return painter.drawImage(contentRect(), image);
+    if (const QSize pixels = pixelsCovered(painter, contentRect().size());
+        prepared.size() != pixels)
+        prepare(pixels);
+    painter.drawPixmap(contentRect(), prepared, prepared.rect());
+}
+
+void Picture::prepare(QSize pixels)
+{
+    const QString key =
+        QString("%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(image.cacheKey())
+        + embeddedName;
+    if (QPixmapCache::find(key, &prepared))
+        return;
+    prepared = QPixmap::fromImage(
+        image.isNull() ? renderEmbeddedPicture(embeddedName, pixels)
+                       : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmapCache::insert(key, prepared);
+}
+
+bool isEmbeddedPicture(const QString& name)
+{
+    return !name.contains('/') && QFile::exists(resourcePath(name));
+}
+
+QSizeF embeddedPictureSize(const QString& name)
+{
+    return isEmbeddedPicture(name) ? QSvgRenderer(resourcePath(name)).viewBoxF().size() : QSizeF();
+}
+
+QImage renderEmbeddedPicture(const QString& name, QSize pixels)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (isEmbeddedPicture(name)) {
+        QPainter painter(&picture);
+        QSvgRenderer(resourcePath(name)).render(&painter);
+    }
+    return picture;
+}
+
+std::unique_ptr<Picture> createInstance(const QString& name, QSizeF size)
+{
+    return isEmbeddedPicture(name) ? std::make_unique<Picture>(name, size) : nullptr;
+}

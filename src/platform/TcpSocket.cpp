@@ -1,0 +1,94 @@
+#include "platform/TcpSocket.h"
+
+#include "platform/Guard.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QTimer>
+
+namespace {
+
+constexpr int connectTimeoutMs = 10'000;
+constexpr int drainTimeoutMs = 1'000;
+
+} // namespace
+
+TcpSocket::~TcpSocket()
+{
+    TcpSocket::close();
+}
+
+void TcpSocket::connectTo(const QString& host, quint16 port)
+{
+    close();
+    auto* socket = current = new QTcpSocket(&sockets);
+    socket->setProxy(QNetworkProxy::NoProxy);
+    listenTo(*socket);
+    QTimer::singleShot(connectTimeoutMs, socket, [this, socket] {
+        if (socket == current && !isConnected())
+            onError(QAbstractSocket::SocketTimeoutError);
+    });
+    // From the event loop, because Qt reports some failures before connectToHost returns.
+    QMetaObject::invokeMethod(
+        socket,
+        [=, this] {
+            if (socket == current)
+                socket->connectToHost(host, port);
+        },
+        Qt::QueuedConnection);
+}
+
+void TcpSocket::listenTo(QTcpSocket& socket)
+{
+    QObject::connect(&socket, &QTcpSocket::connected, &sockets, [this] {
+        current->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        guard.run([this] { connected(); });
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &sockets,
+                     [this] { guard.run([this] { received(current->readAll()); }); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &sockets,
+                     [this](QAbstractSocket::SocketError error) { onError(error); });
+}
+
+void TcpSocket::onError(QAbstractSocket::SocketError error)
+{
+    const QString reason = current->errorString();
+    close();
+    guard.run([&] {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return closed();
+        errored(reason);
+        failed();
+    });
+}
+
+bool TcpSocket::isConnected() const
+{
+    return current && current->state() == QAbstractSocket::ConnectedState;
+}
+
+void TcpSocket::write(const QByteArray& bytes)
+{
+    if (!isConnected())
+        return;
+    current->write(bytes);
+    current->flush();
+}
+
+void TcpSocket::close()
+{
+    if (QTcpSocket* socket = std::exchange(current, nullptr)) {
+        socket->disconnect(&sockets);
+        socket->deleteLater(); // Every write was flushed; the system sends what it still holds.
+    }
+}
+
+void TcpSocket::drain()
+{
+    if (current)
+        QCoreApplication::sendPostedEvents(current, QEvent::MetaCall);
+    if (current && !isConnected())
+        current->waitForConnected(drainTimeoutMs);
+    if (isConnected() && current->bytesToWrite() > 0)
+        current->waitForBytesWritten(drainTimeoutMs);
+}

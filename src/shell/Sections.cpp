@@ -1,0 +1,62 @@
+#include "shell/Sections.h"
+
+#include "shell/Scroller.h"
+
+namespace {
+
+constexpr qreal fadeStep = 0.05;
+
+} // namespace
+
+void Sections::add(int number, Node& section, bool open)
+{
+    hidedContent[number] = &section;
+    hidedContentV[number] = open;
+    section.setVisible(open);
+}
+
+void Sections::showHided(int number)
+{
+    if (hidedContent.contains(number))
+        hidedContentV[number] = !hidedContentV[number];
+}
+
+void Sections::resize(int number, const std::function<void()>& change)
+{
+    const Node* section = hidedContent.at(number);
+    const qreal before = section->height();
+    change();
+    if (section->visible())
+        scroller.shiftBelow(*section, section->height() - before);
+}
+
+bool Sections::step()
+{
+    bool moved = false;
+    for (const auto& [number, section] : hidedContent)
+        if (section)
+            moved |= hidedContentV[number] ? stepOpen(*section) : stepClosed(*section);
+    return moved;
+}
+
+bool Sections::stepOpen(Node& section)
+{
+    if (section.visible())
+        return section.fadeTowards(1, fadeStep);
+    section.setAlpha(0);
+    section.show();
+    scroller.shiftBelow(section, section.height() + gap);
+    return true;
+}
+
+bool Sections::stepClosed(Node& section)
+{
+    if (!section.visible())
+        return false;
+    if (!section.fadeTowards(0, fadeStep)) {
+        section.hide();
+        section.setAlpha(1);
+        scroller.shiftBelow(section, -(section.height() + gap));
+    }
+    return true;
+}

@@ -1,0 +1,99 @@
+#include "support/AppTest.h"
+
+namespace {
+
+class SignInFlow : public AppTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        tap("Sign in");
+        settle();
+    }
+
+    void submit(const QString& login, const QString& pass)
+    {
+        type("login", login);
+        type("pass", pass);
+        tapNamed("reg_bt");
+        settle();
+    }
+};
+
+using AccountFlow = SignedInTest;
+
+TEST_F(SignInFlow, TheButtonSendsOnceUntilARefusalFreesIt)
+{
+    submit("анна", "wrong");
+    tapNamed("reg_bt");
+    EXPECT_EQ(host().wire, "[*-**login*-*-**-*-*анна*-*-*wrong*-*-*1**-*]");
+
+    host().push("error#10");
+    EXPECT_EQ(notice(), ln("IncorrectLoginOrPass"));
+    EXPECT_FALSE(features().session.hasCredentials());
+    submit("anna", "right");
+    EXPECT_THAT(host().received("login"), ElementsAre("|анна|wrong|1", "|anna|right|1"));
+}
+
+TEST_F(SignInFlow, ThePlayerIsSignedInAgainAtTheNextStartAndNoSecretIsLogged)
+{
+    submit("anna", "hunter2");
+    host().pushBytes("[*-**ok#3#anna#sessio");
+    host().pushBytes("nkey#7#Uni#3000#12#2#A#O#T#1#1###,,,##hunter3**-*]");
+    advance(3100ms);
+    EXPECT_THAT(texts(), IsSupersetOf({"anna", "12-th", "Score: 3000"}));
+    EXPECT_THAT(trafficLog.filter(QRegularExpression("hunter|sessio|nkey")), IsEmpty());
+
+    start();
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|hunter3"));
+}
+
+TEST_F(SignInFlow, ANewAccountIsLedThroughItsProfileToASpecialty)
+{
+    tap("Регистрация по E-mail");
+    settle();
+    type("email", "a@b.example");
+    submit("anna", "secret");
+    EXPECT_THAT(host().received("register"), ElementsAre("|a@b.example|anna|secret|secret|1"));
+    host().push("ok#37#anna#key#0##3000#9#0####1#1###,,,#");
+    settle();
+
+    type("name", "Anna");
+    type("hint", "Nor");
+    advance(1s);
+    EXPECT_THAT(host().received("getunihint"), ElementsAre("anna|key|Nor"));
+    host().push("ok#17##North University!Nordic <b>School");
+    tap("Nordic <b>School");
+    advance(1s);
+    tap("Save");
+    EXPECT_EQ(host().received("getunihint").size(), 1);
+    EXPECT_THAT(host().received("settings"), ElementsAre("anna|key|Anna||Nordic <b>School||1|1"));
+
+    host().push("ok#7");
+    host().push("ok#16#1/First year/0//1!7/Therapist/50//4!9/Nowhere/0//5#");
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"Therapist", "-50"}));
+    EXPECT_FALSE(sees("First year"));
+    tap("Choose");
+    EXPECT_THAT(host().received("setava"), ElementsAre("anna|key|7"));
+    host().push("ok#5");
+    settle();
+    EXPECT_THAT(pictures(), Contains("/ava_new/7.png"));
+}
+
+TEST_F(AccountFlow, SigningOutForgetsThePlayer)
+{
+    host().push("ok#19#0#A#O#U#T#7#3000#1#1###5/anna/boris///0/0/0/1/1#40#1#0##,,,");
+    tapMenuItem("Settings");
+    settle();
+    tap("Exit");
+    settle();
+    EXPECT_THAT(host().received("gooffline"), ElementsAre("anna|key"));
+    EXPECT_FALSE(host().isConnected());
+
+    host().push("ok#3#vera#key2#7#U#10#1#1#V#V#T#1#1###,,,#");
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"vera", "(not found)"}));
+}
+
+} // namespace
