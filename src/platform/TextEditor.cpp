@@ -145,6 +145,8 @@ bool TextEditor::isFocused() const
 
 void TextEditor::focus()
 {
+    // Through the widget, since the proxy passes input-method text only to a focused widget.
+    proxy->widget()->setFocus(Qt::MouseFocusReason);
     proxy->setFocus(Qt::MouseFocusReason);
     QGuiApplication::inputMethod()->show();
 }
