@@ -78,7 +78,19 @@ TEST_F(MainPageFlow, GamesThatWaitForThePlayerComeFirst)
 
     push({.running = "2/anna/vera///0.5/0/9/2/0"});
     EXPECT_FALSE(shell().statusBar.playerTurn.visible());
-    tap("Game vs vera");
+}
+
+TEST_F(MainPageFlow, ATapOpensItsGameAlsoWhenAPollRedrawsTheListMeanwhile)
+{
+    const QString games = "1/anna/boris///0.5/0/%1/2/0!2/anna/vera///0.5/0/%1/2/0";
+    push({.running = games.arg(60)});
+    shell().scroller.setOffset({0, 2000});
+
+    finger().press(named("games").nodes().back()->mapToScene(100, 10));
+    push({.running = games.arg(57)});
+    advance(100ms);
+    finger().release();
+
     EXPECT_THAT(host().received("getgame"), ElementsAre("anna|key|2"));
 }
 
