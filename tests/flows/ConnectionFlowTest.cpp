@@ -116,6 +116,7 @@ TEST_F(ConnectionFlow, NeitherAFailedRetryNorTheHostsReturnTakesAnOfflinePageAwa
     settle();
     EXPECT_EQ(page(), PageId::RegPage);
 
+    host().isUp = true;
     features().account.goMainPage();
     host().push("error#17");
     host().push("ok#13#");
