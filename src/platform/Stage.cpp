@@ -120,10 +120,11 @@ void Stage::wheelEvent(QWheelEvent* event)
 
 void Stage::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto key = deviceKeyOf(event->key()))
-        guard.run([&] { keyPressed(*key); });
-    else
+    const auto key = deviceKeyOf(event->key());
+    if (!key)
         QGraphicsView::keyPressEvent(event);
+    else if (!event->isAutoRepeat()) // Held down, the key would make the menu flutter.
+        guard.run([&] { keyPressed(*key); });
 }
 
 void Stage::keyReleaseEvent(QKeyEvent* event)

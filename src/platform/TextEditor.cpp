@@ -5,6 +5,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+
+/// Pasted text may bring line ends, and a copied password often ends in one.
+QString onOneLine(QString text)
+{
+    static const QRegularExpression lineEnds(R"(\R+)");
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return text.replace(lineEnds, " ");
+}
+
+} // namespace
+
 TextEditor::TextEditor(const TextFormat& format, Options options)
     : options(std::move(options)), proxy(new QGraphicsProxyWidget(this))
 {
@@ -82,6 +95,8 @@ void TextEditor::enforceLimits()
     const QString typed = text();
     QString before = typed.left(cursor());
     const QString after = typed.mid(cursor());
+    if (line)
+        before = onOneLine(before);
     if (!options.allowedChars.isEmpty())
         before.removeIf([&](QChar letter) { return !options.allowedChars.contains(letter); });
     if (options.maxChars > 0) {
@@ -90,7 +105,7 @@ void TextEditor::enforceLimits()
             before.chop(1);
     }
     acceptedLength = before.size() + after.size();
-    if (acceptedLength != typed.size())
+    if (before + after != typed)
         show(before + after, int(before.size()));
 }
 
@@ -130,6 +145,8 @@ bool TextEditor::isFocused() const
 
 void TextEditor::focus()
 {
+    // Through the widget, since the proxy passes input-method text only to a focused widget.
+    proxy->widget()->setFocus(Qt::MouseFocusReason);
     proxy->setFocus(Qt::MouseFocusReason);
     QGuiApplication::inputMethod()->show();
 }
