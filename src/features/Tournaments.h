@@ -18,7 +18,7 @@ public:
     void pollWaiting();
 
     Kind tournsType = Quiz;
-    QString otnID = "0"; ///< The online tournament that the list offers.
+    QString otnID = "0";      ///< The online tournament that the list offers.
     QString otournWait = "?"; ///< How many players wait for a four-player game.
     QString otournWait2;
 };

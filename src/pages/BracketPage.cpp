@@ -55,7 +55,7 @@ private:
         frame.fillRect(box, COLOR3, 0.5);
         if (!earlier.empty())
             frame.drawPath(lines, Qt::transparent,
-                           QPen(tint(COLOR3, 0.5), lineWidth, Qt::SolidLine, Qt::FlatCap));
+                           QPen(tint(COLOR3), lineWidth, Qt::SolidLine, Qt::FlatCap));
     }
 
     Node& addSlot(const BracketPlayer& player, bool isWinner)

@@ -49,6 +49,7 @@ void addNextWithReport(Page& page, Duel& duel, QuestionReports& reports)
     Column overlay = addNextOverlay(page, [&duel] { duel.startPlay(); });
     Button& report = overlay.addButton("ReportQst", [&reports] { reports.openQstReportWin(); },
                                        {.font = Font::Small, .style = BT_STYLE_DARK});
+    report.setPlainBackground(COLOR1); // It lies over the last answer's text.
     overlay.y = page.layout.contMaxH - page.PADDING - report.height();
     overlay.place(report, Align::Center);
 }

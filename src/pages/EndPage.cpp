@@ -47,9 +47,9 @@ void addGains(Column& column, Node& badge, const EndGameRecord& record)
 void addReward(Column& column, const EndGameRecord& record)
 {
     const qreal largestSide = 4 * column.PADDING;
-    Label& text = column.addParagraph(
-        column.ln("RewardGeted") + ": " + Markup::html("<br>") + record.rewardText,
-        {.width = column.innerWidth() - largestSide - column.gap});
+    Label& text = column.addParagraph(column.ln("RewardGeted") + ": " + Markup::html("<br>")
+                                          + record.rewardText,
+                                      {.width = column.innerWidth() - largestSide - column.gap});
     ImageLoader& picture =
         column.addPicture(rewardPath(record.rewardId), std::min(text.height(), largestSide));
     column.row({&picture, &text}, Align::Left, column.gap);
@@ -89,8 +89,8 @@ void addTimeChart(Column& column, const Results& results)
     const double best = std::ranges::min(results, {}, &PlayerResult::seconds).seconds;
     std::vector<Share> shares;
     for (const auto& [login, right, seconds] : results)
-        shares.push_back(
-            {seconds, seconds == best, Markup(QString::number(seconds)) + " " + column.ln("sec"), login});
+        shares.push_back({seconds, seconds == best,
+                          Markup(QString::number(seconds)) + " " + column.ln("sec"), login});
     addChart(column, "AnswersTime", shares);
 }
 

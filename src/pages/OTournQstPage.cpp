@@ -39,7 +39,7 @@ void addPlaces(Page& page)
 void addWaitingOverlay(Page& page)
 {
     Column overlay = addOverlay(page, {}, 0.7);
-    overlay.space(2);
+    overlay.space(4.6); // Between the countdown, which shows through, and the tiles.
     overlay.paragraph("OnlineTournNextTxt", {.align = Align::Center, .color = WHITE});
 }
 
@@ -59,7 +59,8 @@ void fillPlace(Surface place, const ParticipantAnswerRecord& answer, const Actio
 void addTile(Surface overlay, int index, const ParticipantAnswerRecord& answer, const Action& onTap)
 {
     const qreal side = 2 * placeWidth(overlay.layout);
-    const qreal gap = std::round((overlay.layout.contMaxW - tilesPerRow * side) / (tilesPerRow + 1));
+    const qreal gap =
+        std::round((overlay.layout.contMaxW - tilesPerRow * side) / (tilesPerRow + 1));
     const QPoint cell(index % tilesPerRow, index / tilesPerRow);
     ImageLoader& tile = overlay.addPicture(avatarPath(answer.avatarId), side);
     tile.setText(cut(answer.login, captionLetters));

@@ -19,8 +19,10 @@ void addCoinsBlock(Page& page, const QString& gold, Coins& coins)
         page.addIcon("CoinImg", account.height()).setName("coinImg");
         showCoinsOnAccount(page.shell, gold);
         const ButtonLook half{.font = Font::Normal, .width = (page.innerWidth() - page.gap) / 2};
-        page.row({&page.addButton("GetCoin", [&coins] { coins.goRewVideo(); }, half),
-                  &page.addButton("GetDailyBonus", [&coins] { coins.getDailyBonus(); }, half)},
+        page.row({&page.addButton(
+                      "GetCoin", [&coins] { coins.goRewVideo(); }, half),
+                  &page.addButton(
+                      "GetDailyBonus", [&coins] { coins.getDailyBonus(); }, half)},
                  Align::Justify);
     });
 }
