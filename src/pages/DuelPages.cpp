@@ -44,13 +44,24 @@ void addRemovalOffer(Page& page, Duel& duel, const Node& countdown, bool isOffer
     addIconOn(page, removal, "CoinImg", Qt::RightEdge).setName("del_wr_ans_cn");
 }
 
+/// It is set tight, which keeps the last answer's text clear of the overlay's report button.
+void addTopRow(Page& page, Duel& duel, const GameQstRecord& record)
+{
+    const qreal gap = std::floor(page.PADDING / 2);
+    page.y = gap;
+    const Button& countdown = addCountdown(page, quizSeconds);
+    addRemovalOffer(page, duel, countdown, record.offersRemoval);
+    addQuestionNumber(page, countdown, page.ln.labelled("Qst", record.number));
+    page.y = page.bottom() + gap;
+}
+
 void addNextWithReport(Page& page, Duel& duel, QuestionReports& reports)
 {
     Column overlay = addNextOverlay(page, [&duel] { duel.startPlay(); });
     Button& report = overlay.addButton("ReportQst", [&reports] { reports.openQstReportWin(); },
                                        {.font = Font::Small, .style = BT_STYLE_DARK});
-    report.setPlainBackground(COLOR1); // It lies over the last answer's text.
-    overlay.y = page.layout.contMaxH - page.PADDING - report.height();
+    report.setPlainBackground(COLOR1);
+    overlay.y = page.layout.contMaxH - report.height();
     overlay.place(report, Align::Center);
 }
 
@@ -82,9 +93,7 @@ void buildGameQstPage(Page& page, Duel& duel, Question& question, QuestionReport
     const auto record = GameQstRecord::parse(page.data);
     page.setTitle("Qst");
     duel.curGame = record.question.gameId;
-    const Button& countdown = addCountdown(page, quizSeconds);
-    addRemovalOffer(page, duel, countdown, record.offersRemoval);
-    addQuestionNumber(page, countdown, page.ln.labelled("Qst", record.number));
+    addTopRow(page, duel, record);
     addQuestionBlock(page, record.question, page.PADDING);
     addAnswers(page, withoutTags(record.question.answers),
                [&duel](int number) { duel.answerQst(number); });
