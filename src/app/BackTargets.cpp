@@ -69,6 +69,8 @@ const std::map<PageId, void (*)(Features&)> backActions{
     {SearchPlayerPage, backFromPlayerSearch},
     {Rank5Page, [](Features& app) { app.ratings.goRank(Ratings::Universities); }},
     {ThemesPage, backToDuelOrMainPage},
+    {GameQstPage, [](Features& app) { app.duel.goQstOut(); }},
+    {OTournQstPage, [](Features& app) { app.onlineTournament.goOTournOut(); }},
     {TournsPage, backFromTournaments},
     {TournPage, [](Features& app) { app.tournaments.openList(app.tournaments.tournsType); }},
     {TaskPage, [](Features& app) { app.way.goWay(); }},

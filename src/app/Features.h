@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/Account.h"
+#include "features/BracketZoom.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
@@ -8,9 +9,11 @@
 #include "features/DoctorsWay.h"
 #include "features/Duel.h"
 #include "features/Friends.h"
+#include "features/GameEnd.h"
 #include "features/GameSearch.h"
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
+#include "features/OnlineTournament.h"
 #include "features/Players.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
@@ -36,8 +39,11 @@ struct Features {
     Question question{shell};
 
     // Playing against others
-    Duel duel{context};
+    Duel duel{context, question};
+    GameEnd gameEnd{context, duel};
     Tournaments tournaments{context};
+    BracketZoom bracketZoom{shell.scroller};
+    OnlineTournament onlineTournament{context, question, tournaments};
     GameSearch search{context, tournaments};
 
     // The link

@@ -2,7 +2,12 @@
 
 #include "app/Features.h"
 #include "pages/AccountPages.h"
+#include "pages/BracketPage.h"
+#include "pages/DuelPages.h"
+#include "pages/EndPage.h"
+#include "pages/OTournQstPage.h"
 #include "pages/PlayPage.h"
+#include "pages/TournsPage.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ MainPage::Links mainPageLinks(Features& app)
 Pages::Pages(Features& features)
     : builder(features.shell), mainPage(features.shell, features.session, features.profile,
                                         features.account, features.social, mainPageLinks(features)),
+      board(features.shell, features.session, features.duel, features.players, features.chat),
       app(features)
 {
     defineAccountPages();
@@ -52,4 +58,12 @@ void Pages::defineAccountPages()
 void Pages::defineGamePages()
 {
     builder.define(PageId::PlayPage, buildPlayPage, app.search, app.players);
+    builder.define(PageId::GamePage, [this](Page& page) { board.build(page); });
+    builder.define(PageId::ThemesPage, buildThemesPage, app.duel);
+    builder.define(PageId::GameQstPage, buildGameQstPage, app.duel, app.question, app.reports);
+    builder.define(PageId::EndPage, buildEndPage, app.session, app.account, app.coins);
+    builder.define(PageId::TournsPage, buildTournsPage, app.profile, app.tournaments, app.search,
+                   app.coins);
+    builder.define(PageId::TournPage, buildTournPage, app.bracketZoom, app.players);
+    builder.define(PageId::OTournQstPage, buildOTournQstPage, app.onlineTournament, app.duel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/DuelBoard.h"
 #include "pages/MainPage.h"
 #include "pages/PageBuilder.h"
 
@@ -12,6 +13,7 @@ public:
 
     PageBuilder builder;
     MainPage mainPage;
+    DuelBoard board;
 
 private:
     void defineAccountPages();

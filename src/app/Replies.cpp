@@ -4,9 +4,11 @@
 #include "app/Pages.h"
 #include "replies/AccountReplies.h"
 #include "replies/CoinReplies.h"
+#include "replies/DuelReplies.h"
 #include "replies/NoticeReplies.h"
 #include "replies/PageDataReplies.h"
 #include "replies/SearchReplies.h"
+#include "replies/TournamentReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -16,6 +18,17 @@ Replies::Replies(Features& app, Pages& pages)
     addNoticeReplies(dispatcher, app.shell.notices);
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
-    addSearchReplies(dispatcher, app.search);
+    addGameReplies(app, pages);
     addCoinReplies(dispatcher, app.shell, app.coins);
+}
+
+void Replies::addGameReplies(Features& app, Pages& pages)
+{
+    addSearchReplies(dispatcher, app.search);
+    addGameStartAndEndReplies(dispatcher, app.shell, app.search, app.duel, app.gameEnd);
+    addTurnReplies(dispatcher, update, app.shell, app.duel, pages.board);
+    addAnswerReplies(dispatcher, app.shell, app.question);
+    addTournListReplies(dispatcher, update, app.shell, app.tournaments);
+    addOnlineTournamentReplies(dispatcher, app.shell, app.onlineTournament, app.search,
+                               app.question, app.players);
 }

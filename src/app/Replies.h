@@ -12,6 +12,8 @@ public:
     Replies(Features& app, Pages& pages);
 
 private:
+    void addGameReplies(Features& app, Pages& pages);
+
     ReplyDispatcher dispatcher;
     SessionReplies session;
     UpdateReply update;
