@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/Account.h"
+#include "features/Accreditation.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
@@ -11,6 +12,7 @@
 #include "features/GameSearch.h"
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
+#include "features/OlderTests.h"
 #include "features/Players.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
@@ -50,7 +52,10 @@ struct Features {
     Coins coins{context};
 
     // Study
-    DoctorsWay way{context};
+    DoctorsWay way{context, web};
+    TestRun testRun{shell, question};
+    Accreditation accreditation{shell, store.accreditation, testRun};
+    OlderTests olderTests{shell, store.older, testRun};
 
     // Community
     Players players{context};

@@ -1,6 +1,7 @@
 #include "app/Pages.h"
 
 #include "app/Features.h"
+#include "app/StudyPages.h"
 #include "pages/AccountPages.h"
 #include "pages/PlayPage.h"
 
@@ -20,7 +21,7 @@ MainPage::Links mainPageLinks(Features& app)
                 app.questionBase.goQstBaseThm(QuestionBase::reportsTheme,
                                               app.shell.ln.plain("QstReports"));
             },
-        .accreditation = [&] { app.shell.pageSwitch.hideContent(PageId::AcrMenuPage); },
+        .accreditation = [&] { app.accreditation.goTests(); },
         .ownCard = [&] { app.players.showUserInfo(app.session.login()); },
         .game = [&](const QString& gameId) { app.duel.openGame(gameId); },
     };
@@ -34,6 +35,7 @@ Pages::Pages(Features& features)
       app(features)
 {
     defineAccountPages();
+    defineStudyPages(builder, app);
     defineGamePages();
 }
 

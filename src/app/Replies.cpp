@@ -7,6 +7,7 @@
 #include "replies/NoticeReplies.h"
 #include "replies/PageDataReplies.h"
 #include "replies/SearchReplies.h"
+#include "replies/WayReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -16,6 +17,7 @@ Replies::Replies(Features& app, Pages& pages)
     addNoticeReplies(dispatcher, app.shell.notices);
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
+    addWayReplies(dispatcher, app.shell, app.way, app.question);
     addSearchReplies(dispatcher, app.search);
     addCoinReplies(dispatcher, app.shell, app.coins);
 }
