@@ -55,8 +55,8 @@ void LocalGame::pointAtHost(const Phone& phone) const
     QSettings config(phone.configDir() + "/app.ini", QSettings::IniFormat);
     config.setValue("hosts/en", "127.0.0.1");
     config.setValue("hosts/ru", "127.0.0.1");
-    config.setValue("hosts/gamePort", int(options.gamePort));
-    config.setValue("hosts/httpPort", int(options.httpPort));
+    config.setValue("hosts/gamePort", QString::number(options.gamePort));
+    config.setValue("hosts/httpPort", QString::number(options.httpPort));
 }
 
 void LocalGame::restart(Phone& phone)
