@@ -30,12 +30,9 @@ constexpr std::pair<PageId, void (*)(Page&, Accreditation&)> accreditationPages[
 };
 
 constexpr std::pair<PageId, void (*)(Page&, OlderTests&)> olderTestsPages[] = {
-    {TestsCatsPage, buildTestsCatsPage},
-    {TestsTypesPage, buildTestsTypesPage},
-    {TestsTypePage, buildTestsTypePage},
-    {ExamPage, buildExamPage},
-    {TasksTypesPage, buildTasksTypesPage},
-    {TasksTypePage, buildTasksTypePage},
+    {TestsCatsPage, buildTestsCatsPage},   {TestsTypesPage, buildTestsTypesPage},
+    {TestsTypePage, buildTestsTypePage},   {ExamPage, buildExamPage},
+    {TasksTypesPage, buildTasksTypesPage}, {TasksTypePage, buildTasksTypePage},
     {OpenTaskPage, buildOpenTaskPage},
 };
 

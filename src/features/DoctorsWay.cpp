@@ -93,7 +93,8 @@ int DoctorsWay::missingStars(const WayCategory& category) const
 
 std::optional<int> DoctorsWay::nextCategoryStars() const
 {
-    const auto next = std::ranges::find_if(needStars, [this](int need) { return need > allStars(); });
+    const auto next =
+        std::ranges::find_if(needStars, [this](int need) { return need > allStars(); });
     return next == needStars.end() ? std::nullopt : std::optional(*next);
 }
 

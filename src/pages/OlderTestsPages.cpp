@@ -55,7 +55,8 @@ void addSpeciality(Page& page, OlderTests& older, int speciality)
         markIf(isLast, choices.button(
                            "Tests", [=, &older] { older.goTestsTypes(speciality); }, look));
         if (speciality <= studentSpecialities)
-            choices.button("Tasks", [=, &older] { older.goTasksTypes(speciality); }, look);
+            choices.button(
+                "Tasks", [=, &older] { older.goTasksTypes(speciality); }, look);
     });
 }
 

@@ -26,11 +26,12 @@ Node& addFooter(Surface frame, OlderTests& older, OlderTests::Item shown)
 {
     Column footer(frame.ui, frame.addHolder());
     footer.gap = footer.PADDING / 2;
-    footer.band(COLOR3, 0.5, [&] {
-        addBackAndNext(
-            footer, [=, &older] { older.goTestBack(shown); },
-            [=, &older] { older.goTestNext(shown); });
-    });
+    footer.y = footer.gap;
+    addBackAndNext(
+        footer, [=, &older] { older.goTestBack(shown); }, [=, &older] { older.goTestNext(shown); });
+    const QRectF band(0, 0, footer.width, footer.y);
+    footer.node.fillRect(band, WHITE); // Keeps the page's text from showing through the buttons.
+    footer.node.fillRect(band, COLOR3, 0.5);
     footer.node.setY(frame.layout.contMaxH - footer.node.height());
     return footer.node;
 }

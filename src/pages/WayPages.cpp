@@ -27,8 +27,8 @@ RoundLine& addStarBar(Page& page, qreal width, const StarBar& look)
                                       Font::Big, RoundLine::Roomy);
     Node& count =
         Surface(page.ui, bar).addWithIcon(Markup(look.stars) + "/" + look.shownFull, "StarImg");
-    count.setPos(width - count.width() - page.PADDING / 2, 0);
-    count.setY(std::round((bar.height() - count.height()) / 2));
+    count.setPos(width - count.width() - page.PADDING / 2,
+                 std::round((bar.height() - count.height()) / 2));
     bar.reserveRight(width - count.x());
     if (look.action)
         bar.onClick(look.action);
@@ -59,8 +59,8 @@ void addCategory(Page& page, DoctorsWay& way, const WayCategory& category)
 {
     const int missing = way.missingStars(category);
     const bool isOpen = missing == 0;
-    RoundLine& bar = addStarBar(page, page.width - 6 * page.PADDING,
-                                categoryBar(page, way, category, isOpen));
+    RoundLine& bar =
+        addStarBar(page, page.width - 6 * page.PADDING, categoryBar(page, way, category, isOpen));
     page.row({&page.addIcon(categoryPicture(category, isOpen), bar.height()), &bar}, Align::Left,
              page.PADDING);
     if (isOpen)
@@ -103,9 +103,9 @@ void addQuestions(Page& page, DoctorsWay& way, bool isWaiting)
         const int stars = way.taskData.ofQuestion(way.taskID, number);
         const bool mayStart = std::exchange(starsBefore, stars) > 0 && !isWaiting;
         const Rgb color = stars == full ? PERFECT_COLOR : mayStart ? OPEN_COLOR : LOCKED_COLOR;
-        page.place(
-            addStarBar(page, page.innerWidth(),
-                       {title, stars, full, full, color, questionAction(way, number, stars, mayStart)}));
+        page.place(addStarBar(
+            page, page.innerWidth(),
+            {title, stars, full, full, color, questionAction(way, number, stars, mayStart)}));
     }
 }
 

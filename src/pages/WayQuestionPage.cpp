@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int secondsToAnswer = 140;
+constexpr qreal outcomeTop = 5; ///< In paddings.
 constexpr Rgb CORRECT_COLOR = 0x00FF00;
 
 QString starName(int number)
@@ -49,9 +50,23 @@ TextLook onPanel(const QString& name = {}, Font font = Font::Big, Rgb color = WH
     return {.name = name, .font = font, .align = Align::Center, .color = color};
 }
 
-void addOutcome(Column& panel)
+/// A dark card down to `last`, which keeps the question from showing through the outcome.
+void drawPlate(const Column& panel, const Node& last)
 {
-    panel.space(5);
+    constexpr Rgb PLATE_COLOR = 0x0F3D3D;
+    const qreal PADDING = panel.PADDING;
+    const QRectF area(QPointF(PADDING, (outcomeTop - 1) * PADDING),
+                      QPointF(panel.width - PADDING, last.bottom() + PADDING));
+    Node& plate = *panel.node.child("plate");
+    plate.clearDrawing();
+    plate.fillRoundRect(area, PADDING, PLATE_COLOR);
+}
+
+void addOutcome(Column panel)
+{
+    panel.addHolder("plate");
+    panel.margin *= 2;
+    panel.space(outcomeTop);
     Column sameHeight = panel;
     panel.paragraph(panel.ln("Correct") + "!", onPanel("right_ans", Font::Big, CORRECT_COLOR))
         .hide();
@@ -60,7 +75,7 @@ void addOutcome(Column& panel)
     panel.continueBelow(sameHeight.bottom());
     panel.paragraph("TaskComplete", onPanel());
     panel.row(addStars(panel, 5 * panel.PADDING), Align::Center, panel.PADDING);
-    panel.paragraph(panel.ln.labelled("Points", 0), onPanel("points"));
+    drawPlate(panel, panel.paragraph(panel.ln.labelled("Points", 0), onPanel("points")));
     panel.paragraph(panel.ln.labelled("Coins", 0), onPanel("gold")).hide();
 }
 
@@ -71,21 +86,28 @@ Action nextStep(DoctorsWay& way)
     return std::bind_front(&DoctorsWay::goTaskQst, &way, way.taskID, way.taskIDN + 1);
 }
 
+/// Opaque, since it stands over the page's text.
+Button& addPanelButton(Column& panel, const char* key, Action action, ButtonLook look = {})
+{
+    look.style = BT_STYLE_DARK;
+    Button& button = panel.addButton(key, std::move(action), look);
+    button.setPlainBackground(COLOR1);
+    return button;
+}
+
 void addPanelButtons(Column& panel, DoctorsWay& way, QuestionReports& reports)
 {
+    const auto report = [&reports] { reports.openQstReportWinTask(); };
     panel.y = panel.PADDING;
-    panel.place(panel.addButton("ReportQst", [&reports] { reports.openQstReportWinTask(); },
-                                {.font = Font::Small, .style = BT_STYLE_DARK}),
-                Align::Right);
+    panel.place(addPanelButton(panel, "ReportQst", report, {.font = Font::Small}), Align::Right);
 
-    Button& exit = panel.addButton("Exit", {}, {.style = BT_STYLE_DARK});
+    Button& exit = addPanelButton(panel, "Exit", {});
     exit.setTakesPointer(false);
-    Button& next = panel.addButton("Next", nextStep(way), {.name = "next", .style = BT_STYLE_DARK});
+    Button& next = addPanelButton(panel, "Next", nextStep(way), {.name = "next"});
     panel.y = panel.layout.contMaxH - next.height() - panel.PADDING;
     panel.row({&exit, &next}, Align::Justify);
 
-    Button& help = panel.addButton("Hint", [&way] { way.goTaskHelp(); },
-                                   {.name = "help", .style = BT_STYLE_DARK});
+    Button& help = addPanelButton(panel, "Hint", [&way] { way.goTaskHelp(); }, {.name = "help"});
     placeAfter(help, next, -help.width());
     help.setMaxAlpha(0);
     help.setTakesPointer(false);
@@ -100,13 +122,23 @@ void addResultPanel(Page& page, DoctorsWay& way, QuestionReports& reports)
     addPanelButtons(panel, way, reports);
 }
 
-void addReward(Ui& ui, Node& panel, int rewardId)
+void showCoins(Column& panel, int coins)
 {
-    Column reward(ui, panel.add(), panel.child("gold")->bottom() + ui.layout.PADDING);
+    Label& gold = *panel.node.child<Label>("gold");
+    gold.setText(panel.ln("Coins") + ": +" + coins);
+    gold.show();
+    drawPlate(panel, gold);
+}
+
+void addReward(Column& panel, int rewardId)
+{
+    panel.continueBelow(panel.node.child("gold")->bottom());
+    Column reward = panel.holder("reward");
     reward.node.setTakesPointer(false);
     reward.place(reward.addPicture(rewardPath(QString::number(rewardId)), 6 * reward.PADDING),
                  Align::Center);
     reward.paragraph("NewCatOpened", onPanel({}, Font::Normal));
+    drawPlate(panel, reward.node);
 }
 
 void markChosen(Question& question, int answer, Rgb color)
@@ -140,17 +172,14 @@ void showRightWayAnswer(Shell& shell, Question& question, const TaskRightAnswerR
     question.showNextBt();
     shell.sounds.playSound(Sound::RightAnswer);
 
-    Node& panel = *shell.content.child("ans_next");
-    panel.child("right_ans")->show();
-    panel.child("help")->hide();
-    panel.child<Label>("points")->setText(shell.ln("Points") + ": +" + verdict.points);
-    if (verdict.coins > 0) {
-        Label& gold = *panel.child<Label>("gold");
-        gold.setText(shell.ln("Coins") + ": +" + verdict.coins);
-        gold.show();
-    }
+    Column panel(shell.ui, *shell.content.child("ans_next"));
+    panel.node.child("right_ans")->show();
+    panel.node.child("help")->hide();
+    panel.node.child<Label>("points")->setText(shell.ln("Points") + ": +" + verdict.points);
+    if (verdict.coins > 0)
+        showCoins(panel, verdict.coins);
     if (verdict.rewardId > 0)
-        addReward(shell.ui, panel, verdict.rewardId);
+        addReward(panel, verdict.rewardId);
 }
 
 void showWrongWayAnswer(Shell& shell, Question& question, const TaskWrongAnswerRecord& verdict)

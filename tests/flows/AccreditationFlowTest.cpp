@@ -34,6 +34,7 @@ protected:
         picture.save(packaged("ecg.png"));
         start();
         open(PageId::AcrMenuPage);
+        sounds.clear();
     }
 
     int picturesOnPage()
@@ -130,14 +131,14 @@ TEST_F(AccreditationFlow, WhatCannotBeShownIsLoggedAndNotCounted)
     for (const int number : {40, 41, 42, 43, 44, 45, 56, 57, 58, 60, 61, 63, 65, 66, 67}) {
         eventLog.clear();
         open(PageId(number));
-        EXPECT_THAT(texts(), ElementsAre("Empty")) << number;
+        EXPECT_THAT(texts(), ElementsAre(ln("Empty"))) << number;
         EXPECT_THAT(eventLog.filter(QRegularExpression("chosen$|^db read")), Not(IsEmpty()));
     }
     open(PageId::AcrTestsExamPage);
     for (const QString theme : {"Hollow", "Broken"}) {
         follow({theme, "Next"});
         advance(50s);
-        EXPECT_TRUE(sees("Empty"));
+        EXPECT_TRUE(sees(ln("Empty")));
         EXPECT_EQ(features().testRun.answered(), 0);
         goBack();
     }

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int internalMedicine = 6;
-
 void push(Phone& phone, const QString& frame)
 {
     phone.host().push(frame);
@@ -61,7 +59,7 @@ void judgeWayAnswer(Phone& phone, const QString& verdict)
 Accreditation& withTheme(Phone& phone)
 {
     Accreditation& acr = phone.features().accreditation;
-    acr.acrThm = acr.bank.AcrTeGetThms().at(internalMedicine - 1);
+    acr.acrThm = acr.bank.AcrTeGetThms().at(1);
     return acr;
 }
 
@@ -115,7 +113,7 @@ Scene themed(const QString& name, PageId page)
 {
     return {name, [page](Phone& phone) {
                 Accreditation& acr = withTheme(phone);
-                acr.acrID = acr.bank.AcrTeGetQstsLim(internalMedicine, 0, 1).at(0).id;
+                acr.acrID = acr.bank.AcrTeGetQstsLim(acr.acrThm->id, 0, 1).at(0).id;
                 phone.open(page);
             }};
 }
