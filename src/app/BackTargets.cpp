@@ -74,6 +74,7 @@ const std::map<PageId, void (*)(Features&)> backActions{
     {TournsPage, backFromTournaments},
     {TournPage, [](Features& app) { app.tournaments.openList(app.tournaments.tournsType); }},
     {TaskPage, [](Features& app) { app.way.goWay(); }},
+    {TaskQstPage, [](Features& app) { app.way.goTaskOut(); }},
     {BlackListPage, [](Features& app) { app.friends.goFriends(); }},
     {QstBaseThmPage, [](Features& app) { app.questionBase.goQstBase(); }},
     {QstBaseQstPage, backToQuestionList},

@@ -2,6 +2,7 @@
 
 #include "features/Account.h"
 #include "features/BracketZoom.h"
+#include "features/Accreditation.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
@@ -14,6 +15,7 @@
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
 #include "features/OnlineTournament.h"
+#include "features/OlderTests.h"
 #include "features/Players.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
@@ -56,7 +58,10 @@ struct Features {
     Coins coins{context};
 
     // Study
-    DoctorsWay way{context};
+    DoctorsWay way{context, web};
+    TestRun testRun{shell, question};
+    Accreditation accreditation{shell, store.accreditation, testRun};
+    OlderTests olderTests{shell, store.older, testRun};
 
     // Community
     Players players{context};

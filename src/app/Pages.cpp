@@ -1,6 +1,7 @@
 #include "app/Pages.h"
 
 #include "app/Features.h"
+#include "app/StudyPages.h"
 #include "pages/AccountPages.h"
 #include "pages/BracketPage.h"
 #include "pages/DuelPages.h"
@@ -25,7 +26,7 @@ MainPage::Links mainPageLinks(Features& app)
                 app.questionBase.goQstBaseThm(QuestionBase::reportsTheme,
                                               app.shell.ln.plain("QstReports"));
             },
-        .accreditation = [&] { app.shell.pageSwitch.hideContent(PageId::AcrMenuPage); },
+        .accreditation = [&] { app.accreditation.goTests(); },
         .ownCard = [&] { app.players.showUserInfo(app.session.login()); },
         .game = [&](const QString& gameId) { app.duel.openGame(gameId); },
     };
@@ -40,6 +41,7 @@ Pages::Pages(Features& features)
       app(features)
 {
     defineAccountPages();
+    defineStudyPages(builder, app);
     defineGamePages();
 }
 

@@ -9,6 +9,7 @@
 #include "replies/PageDataReplies.h"
 #include "replies/SearchReplies.h"
 #include "replies/TournamentReplies.h"
+#include "replies/WayReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -19,6 +20,7 @@ Replies::Replies(Features& app, Pages& pages)
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
     addGameReplies(app, pages);
+    addWayReplies(dispatcher, app.shell, app.way, app.question);
     addCoinReplies(dispatcher, app.shell, app.coins);
 }
 
