@@ -51,6 +51,7 @@ void AppMain::connectLifecycle()
 void AppMain::connectFeatures()
 {
     features.connection.sendTicked.connect([this] { features.search.countDownLock(); });
+    features.connection.sendTicked.connect([this] { features.outbox.sendToOnline(); });
 }
 
 void AppMain::onLanguageChanged()

@@ -20,6 +20,9 @@
 #include "features/Tournaments.h"
 #include "features/WebPages.h"
 #include "store/LocalStore.h"
+#include "features/BlackList.h"
+#include "features/Events.h"
+#include "features/Outbox.h"
 
 /// Every feature, each made from those that it builds on.
 struct Features {
@@ -55,7 +58,10 @@ struct Features {
     // Community
     Players players{context};
     Friends friends{context};
-    Chat chat{context};
+    Events events{context, web};
+    Chat chat{context, web, store.chat, counters};
+    Outbox outbox{context, store.chat, chat};
+    BlackList blackList{context, store.chat, chat};
 
     // Ratings and the question base
     Ratings ratings{context};

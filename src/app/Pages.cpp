@@ -3,6 +3,11 @@
 #include "app/Features.h"
 #include "pages/AccountPages.h"
 #include "pages/PlayPage.h"
+#include "pages/ChatPage.h"
+#include "pages/ConversationPages.h"
+#include "pages/EventsPage.h"
+#include "pages/FriendPages.h"
+#include "pages/PlayerPages.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ Pages::Pages(Features& features)
       app(features)
 {
     defineAccountPages();
+    defineCommunityPages();
     defineGamePages();
 }
 
@@ -47,6 +53,21 @@ void Pages::defineAccountPages()
     builder.define(PageId::AvaPage, buildAvaPage, app.profile, app.account);
     builder.define(PageId::BgsPage, buildBgsPage, app.account);
     builder.define(PageId::StatPage, buildStatPage);
+}
+
+void Pages::defineCommunityPages()
+{
+    using enum PageId;
+    builder.define(EventsPage, buildEventsPage, app.friends);
+    builder.define(MessagesPage, buildMessagesPage, app.chat, app.players);
+    builder.define(NewMessPage, buildNewMessPage, app.chat);
+    builder.define(WriteToUserPage, buildWriteToUserPage, app.session, app.profile, app.chat);
+    followChat(app.shell, app.session, app.chat, app.outbox);
+    builder.define(InvitesPage, buildInvitesPage, app.friends);
+    builder.define(FriendsPage, buildFriendsPage, app.friends, app.players, app.blackList);
+    builder.define(BlackListPage, buildBlackListPage, app.blackList, app.players);
+    builder.define(SearchPlayerPage, buildSearchPlayerPage, app.players);
+    builder.define(PlOnlListPage, buildPlOnlListPage, app.players);
 }
 
 void Pages::defineGamePages()

@@ -15,6 +15,7 @@ public:
 
 private:
     void defineAccountPages();
+    void defineCommunityPages();
     void defineGamePages();
 
     Features& app;

@@ -7,6 +7,9 @@
 #include "replies/NoticeReplies.h"
 #include "replies/PageDataReplies.h"
 #include "replies/SearchReplies.h"
+#include "pages/PlayerCard.h"
+#include "replies/ChatReplies.h"
+#include "replies/PlayerReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -16,6 +19,16 @@ Replies::Replies(Features& app, Pages& pages)
     addNoticeReplies(dispatcher, app.shell.notices);
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
+    addCommunityReplies(app);
     addSearchReplies(dispatcher, app.search);
     addCoinReplies(dispatcher, app.shell, app.coins);
+}
+
+void Replies::addCommunityReplies(Features& app)
+{
+    addChatReplies(dispatcher, app.chat, app.outbox, app.events);
+    update.applied.connect([&app](const UpdateRecord&) { app.outbox.countUpdate(); });
+    const PlayerCard card{app.shell,   app.session, app.account,   app.players,
+                          app.friends, app.chat,    app.blackList, app.duel};
+    addPlayerReplies(dispatcher, card, app.profile, app.players);
 }

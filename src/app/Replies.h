@@ -12,6 +12,8 @@ public:
     Replies(Features& app, Pages& pages);
 
 private:
+    void addCommunityReplies(Features& app);
+
     ReplyDispatcher dispatcher;
     SessionReplies session;
     UpdateReply update;
