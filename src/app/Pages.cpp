@@ -8,6 +8,7 @@
 #include "pages/EventsPage.h"
 #include "pages/FriendPages.h"
 #include "pages/PlayerPages.h"
+#include "pages/RatingPages.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Pages::Pages(Features& features)
 {
     defineAccountPages();
     defineCommunityPages();
+    defineRatingPages();
     defineGamePages();
 }
 
@@ -68,6 +70,15 @@ void Pages::defineCommunityPages()
     builder.define(BlackListPage, buildBlackListPage, app.blackList, app.players);
     builder.define(SearchPlayerPage, buildSearchPlayerPage, app.players);
     builder.define(PlOnlListPage, buildPlOnlListPage, app.players);
+}
+
+void Pages::defineRatingPages()
+{
+    using enum Ratings::Kind;
+    for (const auto kind : {Overall, Universities, OwnUniversity, OfTheMonth, OneUniversity})
+        builder.define(Ratings::pageOf(kind), [this, kind](Page& page) {
+            buildRankPage(page, kind, app.profile, app.ratings, app.players);
+        });
 }
 
 void Pages::defineGamePages()

@@ -16,6 +16,7 @@ public:
 private:
     void defineAccountPages();
     void defineCommunityPages();
+    void defineRatingPages();
     void defineGamePages();
 
     Features& app;

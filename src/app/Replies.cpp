@@ -10,6 +10,7 @@
 #include "pages/PlayerCard.h"
 #include "replies/ChatReplies.h"
 #include "replies/PlayerReplies.h"
+#include "replies/RatingReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -31,4 +32,5 @@ void Replies::addCommunityReplies(Features& app)
     const PlayerCard card{app.shell,   app.session, app.account,   app.players,
                           app.friends, app.chat,    app.blackList, app.duel};
     addPlayerReplies(dispatcher, card, app.profile, app.players);
+    addRatingReplies(dispatcher, app.shell, app.ratings);
 }
