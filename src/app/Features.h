@@ -1,16 +1,19 @@
 #pragma once
 
 #include "features/Account.h"
+#include "features/BlackList.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
 #include "features/Counters.h"
 #include "features/DoctorsWay.h"
 #include "features/Duel.h"
+#include "features/Events.h"
 #include "features/Friends.h"
 #include "features/GameSearch.h"
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
+#include "features/Outbox.h"
 #include "features/Players.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
@@ -20,9 +23,6 @@
 #include "features/Tournaments.h"
 #include "features/WebPages.h"
 #include "store/LocalStore.h"
-#include "features/BlackList.h"
-#include "features/Events.h"
-#include "features/Outbox.h"
 
 /// Every feature, each made from those that it builds on.
 struct Features {

@@ -2,12 +2,13 @@
 
 #include "app/Features.h"
 #include "pages/AccountPages.h"
-#include "pages/PlayPage.h"
 #include "pages/ChatPage.h"
 #include "pages/ConversationPages.h"
 #include "pages/EventsPage.h"
 #include "pages/FriendPages.h"
+#include "pages/PlayPage.h"
 #include "pages/PlayerPages.h"
+#include "pages/QuestionBasePages.h"
 #include "pages/RatingPages.h"
 
 namespace {
@@ -42,6 +43,7 @@ Pages::Pages(Features& features)
     defineAccountPages();
     defineCommunityPages();
     defineRatingPages();
+    defineQuestionBasePages();
     defineGamePages();
 }
 
@@ -79,6 +81,16 @@ void Pages::defineRatingPages()
         builder.define(Ratings::pageOf(kind), [this, kind](Page& page) {
             buildRankPage(page, kind, app.profile, app.ratings, app.players);
         });
+}
+
+void Pages::defineQuestionBasePages()
+{
+    using enum PageId;
+    builder.define(QstBasePage, buildQstBasePage, app.questionBase);
+    builder.define(QstBaseThmPage, buildQstBaseThmPage, app.profile, app.questionBase);
+    builder.define(QstBaseQstPage, buildQstBaseQstPage, app.session, app.questionBase, app.players);
+    builder.define(QstBaseAddPage, buildQstBaseAddPage, app.questionBase);
+    builder.define(EditUserQstPage, buildEditUserQstPage, app.questionBase);
 }
 
 void Pages::defineGamePages()

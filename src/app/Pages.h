@@ -17,6 +17,7 @@ private:
     void defineAccountPages();
     void defineCommunityPages();
     void defineRatingPages();
+    void defineQuestionBasePages();
     void defineGamePages();
 
     Features& app;

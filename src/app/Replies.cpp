@@ -2,15 +2,16 @@
 
 #include "app/Features.h"
 #include "app/Pages.h"
+#include "pages/PlayerCard.h"
 #include "replies/AccountReplies.h"
+#include "replies/ChatReplies.h"
 #include "replies/CoinReplies.h"
 #include "replies/NoticeReplies.h"
 #include "replies/PageDataReplies.h"
-#include "replies/SearchReplies.h"
-#include "pages/PlayerCard.h"
-#include "replies/ChatReplies.h"
 #include "replies/PlayerReplies.h"
+#include "replies/QuestionBaseReplies.h"
 #include "replies/RatingReplies.h"
+#include "replies/SearchReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -33,4 +34,5 @@ void Replies::addCommunityReplies(Features& app)
                           app.friends, app.chat,    app.blackList, app.duel};
     addPlayerReplies(dispatcher, card, app.profile, app.players);
     addRatingReplies(dispatcher, app.shell, app.ratings);
+    addQuestionBaseReplies(dispatcher, app.shell, app.questionBase, app.players);
 }

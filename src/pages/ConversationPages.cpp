@@ -30,7 +30,8 @@ void addPartner(Page& page, const ChatPartner& partner, Chat& chat, Players& pla
     card.onClick([&chat, login] { chat.writeToUser(login); });
 
     const auto addFaint = [&](const Caption& text, int letters, Action action) -> Button& {
-        Button& button = page.addButton(text, std::move(action), {.font = Font::Small, .letters = letters});
+        Button& button =
+            page.addButton(text, std::move(action), {.font = Font::Small, .letters = letters});
         button.setMaxAlpha(0.5);
         button.setX(card.right() - button.width());
         return button;

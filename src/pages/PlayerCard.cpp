@@ -35,12 +35,15 @@ void addListButtons(Column& side, const PlayerCard& card, const QString& login)
 {
     const ButtonLook small{.font = Font::Small};
     if (login == card.session.login()) {
-        side.button("Stat", [card] { card.account.goStat(); }, small);
+        side.button(
+            "Stat", [card] { card.account.goStat(); }, small);
         return;
     }
-    side.button("ToFriends", [card, login] { card.friends.addFriend(login); }, small);
+    side.button(
+        "ToFriends", [card, login] { card.friends.addFriend(login); }, small);
     if (!card.chat.isBlocked(login))
-        side.button("ToBL", [card, login] { card.blackList.addToBlackListWin(login); }, small);
+        side.button(
+            "ToBL", [card, login] { card.blackList.addToBlackListWin(login); }, small);
 }
 
 void addContactButtons(Column& window, const PlayerCard& card, const QString& login)
@@ -50,7 +53,8 @@ void addContactButtons(Column& window, const PlayerCard& card, const QString& lo
         isQuiz ? card.duel.inviteUser(login) : card.duel.inviteUserAcr(login);
     };
     const ButtonLook half{.width = (window.innerWidth() - window.PADDING) / 2};
-    window.row({&window.addButton("Chat", [card, login] { card.chat.writeToUser(login); }, half),
+    window.row({&window.addButton(
+                    "Chat", [card, login] { card.chat.writeToUser(login); }, half),
                 &window.addButton("Invite", invite, half)},
                Align::Justify);
 }
