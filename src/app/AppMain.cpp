@@ -52,6 +52,7 @@ void AppMain::connectFeatures()
 {
     features.connection.sendTicked.connect([this] { features.search.countDownLock(); });
     features.connection.polled.connect([this] { features.tournaments.pollWaiting(); });
+    features.connection.sendTicked.connect([this] { features.outbox.sendToOnline(); });
 }
 
 void AppMain::onLanguageChanged()

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "features/Account.h"
-#include "features/BracketZoom.h"
 #include "features/Accreditation.h"
+#include "features/BlackList.h"
+#include "features/BracketZoom.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
 #include "features/Counters.h"
 #include "features/DoctorsWay.h"
 #include "features/Duel.h"
+#include "features/Events.h"
 #include "features/Friends.h"
 #include "features/GameEnd.h"
 #include "features/GameSearch.h"
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
-#include "features/OnlineTournament.h"
 #include "features/OlderTests.h"
+#include "features/OnlineTournament.h"
+#include "features/Outbox.h"
 #include "features/Players.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
@@ -66,7 +69,10 @@ struct Features {
     // Community
     Players players{context};
     Friends friends{context};
-    Chat chat{context};
+    Events events{context, web};
+    Chat chat{context, web, store.chat, counters};
+    Outbox outbox{context, store.chat, chat};
+    BlackList blackList{context, store.chat, chat};
 
     // Ratings and the question base
     Ratings ratings{context};

@@ -54,6 +54,7 @@ void Navigation::connectChrome()
         [this] { shell.platform.device.hasBackKey() ? sendKeyBack() : sendKeyMenu(); });
     bar.title.onClick([this] { sendKeyBack(); });
     bar.messages.onClick([this] { app.chat.goMessages(); });
+    bar.events.onClick([this] { app.events.goEvents(); });
 
     SideMenu& menu = shell.sideMenu;
     menu.menuP5.onClick([this] { app.friends.goFriends(); });

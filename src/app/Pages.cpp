@@ -4,10 +4,17 @@
 #include "app/StudyPages.h"
 #include "pages/AccountPages.h"
 #include "pages/BracketPage.h"
+#include "pages/ChatPage.h"
+#include "pages/ConversationPages.h"
 #include "pages/DuelPages.h"
 #include "pages/EndPage.h"
+#include "pages/EventsPage.h"
+#include "pages/FriendPages.h"
 #include "pages/OTournQstPage.h"
 #include "pages/PlayPage.h"
+#include "pages/PlayerPages.h"
+#include "pages/QuestionBasePages.h"
+#include "pages/RatingPages.h"
 #include "pages/TournsPage.h"
 
 namespace {
@@ -42,6 +49,9 @@ Pages::Pages(Features& features)
 {
     defineAccountPages();
     defineStudyPages(builder, app);
+    defineCommunityPages();
+    defineRatingPages();
+    defineQuestionBasePages();
     defineGamePages();
 }
 
@@ -55,6 +65,40 @@ void Pages::defineAccountPages()
     builder.define(PageId::AvaPage, buildAvaPage, app.profile, app.account);
     builder.define(PageId::BgsPage, buildBgsPage, app.account);
     builder.define(PageId::StatPage, buildStatPage);
+}
+
+void Pages::defineCommunityPages()
+{
+    using enum PageId;
+    builder.define(EventsPage, buildEventsPage, app.friends);
+    builder.define(MessagesPage, buildMessagesPage, app.chat, app.players);
+    builder.define(NewMessPage, buildNewMessPage, app.chat);
+    builder.define(WriteToUserPage, buildWriteToUserPage, app.session, app.profile, app.chat);
+    followChat(app.shell, app.session, app.chat, app.outbox);
+    builder.define(InvitesPage, buildInvitesPage, app.friends);
+    builder.define(FriendsPage, buildFriendsPage, app.friends, app.players, app.blackList);
+    builder.define(BlackListPage, buildBlackListPage, app.blackList, app.players);
+    builder.define(SearchPlayerPage, buildSearchPlayerPage, app.players);
+    builder.define(PlOnlListPage, buildPlOnlListPage, app.players);
+}
+
+void Pages::defineRatingPages()
+{
+    using enum Ratings::Kind;
+    for (const auto kind : {Overall, Universities, OwnUniversity, OfTheMonth, OneUniversity})
+        builder.define(Ratings::pageOf(kind), [this, kind](Page& page) {
+            buildRankPage(page, kind, app.profile, app.ratings, app.players);
+        });
+}
+
+void Pages::defineQuestionBasePages()
+{
+    using enum PageId;
+    builder.define(QstBasePage, buildQstBasePage, app.questionBase);
+    builder.define(QstBaseThmPage, buildQstBaseThmPage, app.profile, app.questionBase);
+    builder.define(QstBaseQstPage, buildQstBaseQstPage, app.session, app.questionBase, app.players);
+    builder.define(QstBaseAddPage, buildQstBaseAddPage, app.questionBase);
+    builder.define(EditUserQstPage, buildEditUserQstPage, app.questionBase);
 }
 
 void Pages::defineGamePages()

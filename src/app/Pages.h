@@ -17,6 +17,9 @@ public:
 
 private:
     void defineAccountPages();
+    void defineCommunityPages();
+    void defineRatingPages();
+    void defineQuestionBasePages();
     void defineGamePages();
 
     Features& app;

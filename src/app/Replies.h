@@ -13,6 +13,7 @@ public:
 
 private:
     void addGameReplies(Features& app, Pages& pages);
+    void addCommunityReplies(Features& app);
 
     ReplyDispatcher dispatcher;
     SessionReplies session;
