@@ -3,6 +3,8 @@
 #include "app/Features.h"
 #include "pages/AccountPages.h"
 #include "pages/PlayPage.h"
+#include "pages/ProposalPages.h"
+#include "pages/SymptomPages.h"
 
 namespace {
 
@@ -34,7 +36,17 @@ Pages::Pages(Features& features)
       app(features)
 {
     defineAccountPages();
+    defineWebLinkedPages();
     defineGamePages();
+}
+
+/// No button opens these; the help page links to them.
+void Pages::defineWebLinkedPages()
+{
+    builder.define(PageId::SendQstPage, buildSendQstPage, app.proposal);
+    builder.define(PageId::SendQstThmPage, buildSendQstThmPage, app.proposal);
+    for (const SymptomSearch::Kind& kind : SymptomSearch::kinds)
+        builder.define(kind.page, buildSymptomPage, app.symptoms, app.hints);
 }
 
 void Pages::defineAccountPages()
@@ -43,6 +55,7 @@ void Pages::defineAccountPages()
     builder.define(PageId::LoginPage, buildLoginPage, app.session, app.account, app.social);
     builder.define(PageId::PassRecPage, buildPassRecPage, app.account);
     builder.define(PageId::RegPage, buildRegPage, app.account);
+    builder.define(PageId::RegSocPage, buildRegSocPage, app.account, app.social);
     builder.define(PageId::SettingsPage, buildSettingsPage, app.profile, app.account, app.hints);
     builder.define(PageId::AvaPage, buildAvaPage, app.profile, app.account);
     builder.define(PageId::BgsPage, buildBgsPage, app.account);

@@ -15,6 +15,7 @@ public:
 
 private:
     void defineAccountPages();
+    void defineWebLinkedPages();
     void defineGamePages();
 
     Features& app;

@@ -7,6 +7,8 @@
 #include "replies/NoticeReplies.h"
 #include "replies/PageDataReplies.h"
 #include "replies/SearchReplies.h"
+#include "replies/SocialLoginReplies.h"
+#include "replies/SymptomReplies.h"
 
 Replies::Replies(Features& app, Pages& pages)
     : session(dispatcher, app.shell, app.session, app.profile, app.connection, app.account),
@@ -16,6 +18,8 @@ Replies::Replies(Features& app, Pages& pages)
     addNoticeReplies(dispatcher, app.shell.notices);
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
+    addSocialLoginReplies(dispatcher, app.social, app.account);
+    addSymptomReplies(dispatcher, app.shell, app.symptoms);
     addSearchReplies(dispatcher, app.search);
     addCoinReplies(dispatcher, app.shell, app.coins);
 }

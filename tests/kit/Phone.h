@@ -3,7 +3,9 @@
 #include "app/AppMain.h"
 #include "kit/Finger.h"
 #include "kit/ManualClock.h"
+#include "kit/ScriptedBrowser.h"
 #include "kit/ScriptedHost.h"
+#include "kit/ScriptedPush.h"
 #include "kit/ScriptedSite.h"
 #include "platform/Guard.h"
 #include "platform/KeyStore.h"
@@ -17,8 +19,10 @@ struct PhoneOptions {
     int appOS = 1;
     QString language = "en";
     QString packageDir = PACKAGE_DIR;
-    bool showsHelp = false;   ///< Else help windows are switched off, and sounds on.
+    bool showsHelp = false; ///< Else help windows are switched off, and sounds on.
+    PushService::Availability pushAvailability = PushService::SUCCESS;
     bool realNetwork = false; ///< Else the app talks to `host` and `site`.
+    bool realBrowser = false; ///< Else web pages open in `browser`.
 };
 
 /// The app on a pretend device with storage of its own, worked as a player would work it.
@@ -80,6 +84,8 @@ public:
     ManualClock& clock();
     ScriptedHost& host();
     ScriptedSite& site();
+    ScriptedBrowser& browser();
+    ScriptedPush& push();
     QString configDir() const { return folder.filePath("config"); }
     QString storageDir() const { return folder.filePath("data"); }
 
