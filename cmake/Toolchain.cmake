@@ -20,6 +20,10 @@ if(CORTAMENDIX_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(CORTAMENDIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1

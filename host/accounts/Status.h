@@ -17,7 +17,7 @@ public:
     void addCommands(Commands& commands);
 
     /// Opens a session on the request's connection. A `password` replaces the one the app stores.
-    void signIn(Request& request, PlayerId player, ReplyCode code, const QString& password = {});
+    void signIn(Request& request, PlayerId id, ReplyCode code, const QString& password = {});
 
 private:
     void configure(Request& request);

@@ -58,7 +58,7 @@ public:
         Access access = Access::signedIn;
     };
 
-    void define(const QString& word, Command command) { table.insert(word, std::move(command)); }
+    void define(const QString& word, const Command& command) { table.insert(word, command); }
 
     template <class Feature>
     void add(Feature* feature, std::initializer_list<Entry<std::type_identity_t<Feature>>> entries)

@@ -15,7 +15,7 @@ namespace host {
 
 class Row {
 public:
-    explicit Row(QSqlRecord record) : record(std::move(record)) {}
+    explicit Row(const QSqlRecord& record) : record(record) {}
 
     int integer(const QString& column) const { return record.value(column).toInt(); }
     bool flag(const QString& column) const { return integer(column) != 0; }

@@ -50,7 +50,7 @@ double Duel::progress() const
     double answered = 0;
     for (const Seat& seat : seats)
         answered += seat.answered();
-    return answered / static_cast<double>(seats.size() * roundCount * questionsPerRound);
+    return answered / static_cast<double>(seats.size() * questionCount);
 }
 
 void Duel::recordAnswer(bool right, Millis spent, Millis moment)

@@ -30,6 +30,7 @@ struct DuelRules {
 struct Duel {
     static constexpr int roundCount = 3;
     static constexpr int questionsPerRound = 3;
+    static constexpr int questionCount = roundCount * questionsPerRound;
     static constexpr QChar rightMark = u'1';
     static constexpr QChar wrongMark = u'2';
 

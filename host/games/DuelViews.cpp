@@ -9,8 +9,7 @@ constexpr size_t seatsInList = 4;
 
 Value results(const Duel::Seat& seat)
 {
-    const QString marks =
-        seat.marks.leftJustified(Duel::roundCount * Duel::questionsPerRound, u'0');
+    const QString marks = seat.marks.leftJustified(Duel::questionCount, u'0');
     Values rounds;
     for (int first = 0; first < marks.size(); first += Duel::questionsPerRound) {
         rounds.push_back(joinEach("/", marks.mid(first, Duel::questionsPerRound),

@@ -148,7 +148,7 @@ bool Matchmaker::startReadyGame()
     return false;
 }
 
-void Matchmaker::startGame(const Offer& offer, QList<PlayerId> people)
+void Matchmaker::startGame(const Offer& offer, const QList<PlayerId>& people)
 {
     if (!offer.live) {
         referee.start(offer.duelMode, offer.subject, society.house.fill(people, offer.seats));

@@ -29,7 +29,7 @@ private:
     void checkEntry(const Offer& offer, const Request& request);
     void stopLiveSearches(PlayerId player);
     bool startReadyGame();
-    void startGame(const Offer& offer, QList<PlayerId> people);
+    void startGame(const Offer& offer, const QList<PlayerId>& people);
     bool takeFee(PlayerId player, int price);
 
     Ground& ground;

@@ -18,8 +18,8 @@ void Referee::requireRoomForGame(PlayerId player)
 int Referee::start(DuelMode mode, Subject subject, QList<PlayerId> players)
 {
     bank.requireQuestions();
-    std::ranges::stable_partition(
-        players, [this](PlayerId player) { return !society.players.get(player).isHouse; });
+    std::stable_partition(players.begin(), players.end(),
+                          [this](PlayerId player) { return !society.players.get(player).isHouse; });
     Duel duel{.id = store.newId(), .mode = mode, .subject = subject, .movedAt = ground.now()};
     const bool fanfare = duel.rules().label == DuelRules::Label::tournament;
     for (const PlayerId player : players) {

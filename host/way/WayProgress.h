@@ -15,7 +15,11 @@ struct Task {
     /// Null when there is no such question.
     const Question* in(const Bank& bank) const;
 
-    auto operator<=>(const Task&) const = default;
+    bool operator==(const Task&) const = default;
+    bool operator<(const Task& other) const
+    {
+        return std::tie(category, number) < std::tie(other.category, other.number);
+    }
 
     int category = 0;
     int number = 0;

@@ -64,6 +64,8 @@ void AppMain::connectWeb()
 void AppMain::connectFeatures()
 {
     features.connection.sendTicked.connect([this] { features.search.countDownLock(); });
+    features.connection.polled.connect([this] { features.tournaments.pollWaiting(); });
+    features.connection.sendTicked.connect([this] { features.outbox.sendToOnline(); });
 }
 
 void AppMain::onLanguageChanged()

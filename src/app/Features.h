@@ -1,16 +1,24 @@
 #pragma once
 
 #include "features/Account.h"
+#include "features/Accreditation.h"
+#include "features/BlackList.h"
+#include "features/BracketZoom.h"
 #include "features/Chat.h"
 #include "features/Coins.h"
 #include "features/Connection.h"
 #include "features/Counters.h"
 #include "features/DoctorsWay.h"
 #include "features/Duel.h"
+#include "features/Events.h"
 #include "features/Friends.h"
+#include "features/GameEnd.h"
 #include "features/GameSearch.h"
 #include "features/Hints.h"
 #include "features/Lifecycle.h"
+#include "features/OlderTests.h"
+#include "features/OnlineTournament.h"
+#include "features/Outbox.h"
 #include "features/Players.h"
 #include "features/PushMessages.h"
 #include "features/Question.h"
@@ -39,8 +47,11 @@ struct Features {
     Question question{shell};
 
     // Playing against others
-    Duel duel{context};
+    Duel duel{context, question};
+    GameEnd gameEnd{context, duel};
     Tournaments tournaments{context};
+    BracketZoom bracketZoom{shell.scroller};
+    OnlineTournament onlineTournament{context, question, tournaments};
     GameSearch search{context, tournaments};
 
     // The link
@@ -56,12 +67,18 @@ struct Features {
     SymptomSearch symptoms{context, web};
 
     // Study
-    DoctorsWay way{context};
+    DoctorsWay way{context, web};
+    TestRun testRun{shell, question};
+    Accreditation accreditation{shell, store.accreditation, testRun};
+    OlderTests olderTests{shell, store.older, testRun};
 
     // Community
     Players players{context};
     Friends friends{context};
-    Chat chat{context};
+    Events events{context, web};
+    Chat chat{context, web, store.chat, counters};
+    Outbox outbox{context, store.chat, chat};
+    BlackList blackList{context, store.chat, chat};
 
     // Ratings and the question base
     Ratings ratings{context};

@@ -55,6 +55,7 @@ void Navigation::connectChrome()
     bar.forumBt.onClick([this] { app.web.goForum(); });
     bar.title.onClick([this] { sendKeyBack(); });
     bar.messages.onClick([this] { app.chat.goMessages(); });
+    bar.events.onClick([this] { app.events.goEvents(); });
 
     SideMenu& menu = shell.sideMenu;
     menu.menuP5.onClick([this] { app.friends.goFriends(); });

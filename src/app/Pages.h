@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/DuelBoard.h"
 #include "pages/MainPage.h"
 #include "pages/PageBuilder.h"
 
@@ -12,10 +13,14 @@ public:
 
     PageBuilder builder;
     MainPage mainPage;
+    DuelBoard board;
 
 private:
     void defineAccountPages();
     void defineWebLinkedPages();
+    void defineCommunityPages();
+    void defineRatingPages();
+    void defineQuestionBasePages();
     void defineGamePages();
 
     Features& app;

@@ -12,6 +12,9 @@ public:
     Replies(Features& app, Pages& pages);
 
 private:
+    void addGameReplies(Features& app, Pages& pages);
+    void addCommunityReplies(Features& app);
+
     ReplyDispatcher dispatcher;
     SessionReplies session;
     UpdateReply update;

@@ -1,5 +1,7 @@
 #include "features/Duel.h"
 
+#include "features/Question.h"
+
 namespace {
 
 constexpr int quizDuel = 1;
@@ -7,14 +9,16 @@ constexpr int accreditationDuel = 2;
 
 } // namespace
 
-Duel::Duel(const FeatureContext& context) : Feature(context)
+Duel::Duel(const FeatureContext& context, Question& question) : Feature(context), question(question)
 {
+    pageSwitch.cancelled.connect([this] { answered = false; });
     pageSwitch.building.connect([this](PageId page) { onPageBuild(page); });
 }
 
 void Duel::onPageBuild(PageId page)
 {
     using enum PageId;
+    answered = false;
     // The chat pages keep the duel, so that their back key can return to it.
     if (!isOneOf(page,
                  {MessagesPage, NewMessPage, WriteToUserPage, GamePage, ThemesPage, GameQstPage}))
@@ -23,9 +27,53 @@ void Duel::onPageBuild(PageId page)
 
 void Duel::openGame(const QString& gameId)
 {
+    follow(gameId);
+    request(PageId::GamePage, command::getGame(session, curGame));
+}
+
+void Duel::follow(const QString& gameId)
+{
     if (!gameId.isEmpty())
         curGame = gameId;
-    request(PageId::GamePage, command::getGame(session, curGame));
+}
+
+void Duel::startPlay()
+{
+    if (hasGame() && !std::exchange(answered, true))
+        request(PageId::GameQstPage, command::startPlay(session, curGame));
+}
+
+void Duel::chooseTheme(int position)
+{
+    if (hasGame())
+        request(PageId::GameQstPage, command::chooseThm(session, curGame, position));
+}
+
+void Duel::refreshThemes()
+{
+    request(PageId::ThemesPage, command::changeThm(session, curGame));
+}
+
+void Duel::answerQst(int answer)
+{
+    if (hasGame() && question.takeAnswer())
+        link.sendCommand(command::ansQst(session, curGame, answer));
+}
+
+void Duel::dellWrongAns()
+{
+    link.sendCommand(command::delWrongQst(session, curGame));
+    for (const char* name : {"del_wr_ans", "del_wr_ans_cn"})
+        if (Node* offer = shell.content.child(name))
+            offer->hide();
+}
+
+void Duel::goQstOut()
+{
+    shell.windows.confirm("QstExitWarning", "Exit", [this] {
+        openGame();
+        sendWrongAns();
+    });
 }
 
 void Duel::inviteUser(const QString& login)

@@ -8,5 +8,10 @@ public:
     using Feature::Feature;
 
     void goInvites();
+    void acceptInvite(const QString& login);
+    void deleteInvite(const QString& login);
+
     void goFriends();
+    void addFriend(const QString& login);
+    void deleteFriend(const QString& login);
 };

@@ -4,7 +4,8 @@
 
 Lifecycle::Lifecycle(const FeatureContext& context, Connection& connection)
     : Feature(context), connection(connection),
-      offTimer(shell.clock, 5min, Timer::Once, [this] { closeApp(); })
+      offTimer(shell.clock, 5min, Timer::Once, [this] { closeApp(); }),
+      backTmr(shell.clock, 1s, Timer::Once, [this] { closeAppByBack(); })
 {
 }
 

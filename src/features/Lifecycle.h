@@ -12,6 +12,7 @@ public:
     void activate();
     void deactivate();
     void closeApp();
+    void closeAppByBack() { backCn = 0; }
 
     Signal<> returnedSignedOut;
 
@@ -20,5 +21,7 @@ private:
 
     Connection& connection;
     Timer offTimer;
+    Timer backTmr; ///< Never started: the back key does not leave the app.
+    int backCn = 0;
     std::optional<QDateTime> deactivateDate;
 };

@@ -61,3 +61,19 @@ void Question::showNextBt()
             overlay->show();
     });
 }
+
+void Question::showRight(int chosen)
+{
+    dimAnswers();
+    markAnswer(chosen, COLOR5);
+    showNextBt();
+    shell.sounds.playSound(Sound::RightAnswer);
+}
+
+void Question::showWrong(int chosen, int right)
+{
+    dimAnswers();
+    markAnswer(chosen, COLOR6);
+    showOkAns(right);
+    shell.sounds.playSound(Sound::WrongAnswer);
+}

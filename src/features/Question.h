@@ -24,6 +24,9 @@ public:
     void showOkAns(int number);
     /// Brings the overlay after a moment.
     void showNextBt();
+    /// The server's verdict on a game's question, with its marks, its sound and the overlay.
+    void showRight(int chosen);
+    void showWrong(int chosen, int right);
 
     Countdown ansTmr;
 

@@ -12,7 +12,13 @@ public:
     void goTourns() { openList(Quiz); }
     void goTournsAcr() { openList(Accreditation); }
     void openList(Kind kind);
+    void goTourn(const QString& id);
+    void acceptTourn(const QString& id);
+    /// While the list is shown, asks how many players wait for the online tournament.
+    void pollWaiting();
 
     Kind tournsType = Quiz;
-    QString otnID = "0"; ///< The online tournament that the list offers.
+    QString otnID = "0";      ///< The online tournament that the list offers.
+    QString otournWait = "?"; ///< How many players wait for a four-player game.
+    QString otournWait2;
 };

@@ -27,8 +27,15 @@ void GameLink::sendCommand(const CommandFrame& command)
 {
     if (gameSocket.isConnected())
         return write(command);
-    currentCommand = command;
+    const CommandFrame earlier = std::exchange(currentCommand, command);
     gameSocket.connectTo(gameServerIP, gameServerPort);
+    if (!earlier.isEmpty())
+        guard.run([&] { displaced(earlier); });
+}
+
+bool GameLink::isConnected() const
+{
+    return gameSocket.isConnected();
 }
 
 void GameLink::write(const CommandFrame& command)

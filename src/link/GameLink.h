@@ -24,7 +24,12 @@ public:
     /// Blocks briefly until what was sent has left the process.
     void drain();
 
+    bool isConnected() const;
+
     Signal<const ReplyFrame&> replied;
+
+    /// This command waited for the connection, and a later one has taken its place.
+    Signal<const CommandFrame&> displaced;
     /// The server cannot be reached, or the connection broke.
     Signal<> failed;
 

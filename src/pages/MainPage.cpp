@@ -5,6 +5,22 @@
 #include "pages/PlayerViews.h"
 #include "pages/ProfilePanel.h"
 #include "pages/SignInViews.h"
+#include "platform/Stage.h"
+
+namespace {
+
+/// A poll may replace the rows between a press and its release, which must not lose the tap.
+void takeClicksForRows(Node& list, const Stage& stage)
+{
+    list.setChildrenTakePointer(false);
+    list.onClick([&list, &stage] {
+        for (Node* row : list.nodes())
+            if (row->nodeAt(row->mapFromScene(stage.pointer())))
+                return row->clicked();
+    });
+}
+
+} // namespace
 
 MainPage::MainPage(Shell& shell, const Session& session, const Profile& profile, Account& account,
                    SocialLogin& social, Links links)
@@ -20,7 +36,9 @@ void MainPage::build(Page& page)
     addPanel(page);
     addButtons(page);
     addGamesHeading(page);
-    page.addHolder("games").setY(page.bottom());
+    Node& games = page.addHolder("games");
+    games.setY(page.bottom());
+    takeClicksForRows(games, shell.platform.stage);
     if (session.logined)
         showGames();
 }

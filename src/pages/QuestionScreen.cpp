@@ -8,9 +8,9 @@ Button& addCountdown(Page& page, int seconds)
     return page.place(countdown, Align::Center);
 }
 
-Label& addQuestionNumber(Page& page, const Node& countdown, const Markup& text)
+Label& addQuestionNumber(Page& page, const Node& countdown, const Markup& text, qreal inset)
 {
-    const qreal edge = page.width - page.PADDING / 2;
+    const qreal edge = page.width - inset - page.PADDING / 2;
     Label& label = page.addLabel(text, {.name = "ans_qs", .width = edge - countdown.right()});
     placeAfter(label, countdown);
     label.setX(edge - label.width());

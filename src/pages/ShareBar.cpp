@@ -13,7 +13,7 @@ void addSegment(Column& column, const Share& share, const QRectF& area)
     text.setPos(area.center().x() - text.width() / 2, top);
     caption.setPos(area.center().x() - caption.width() / 2, text.bottom());
     // In a sliver the caption would be nothing but an ellipsis.
-    caption.setVisible(area.width() >= 3 * column.PADDING);
+    caption.setVisible(area.width() >= 3 * column.PADDING || caption.width() < area.width());
 }
 
 } // namespace

@@ -63,7 +63,9 @@ void Stage::handOverTo(const QUrl& address)
 bool Stage::takeDeviceKey(const QEvent& event)
 {
     const std::optional<DeviceKey> key = deviceKeyOf(event);
-    if (key)
+    const bool isRepeat =
+        event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
+    if (key && !isRepeat) // Held down, the key would make the menu flutter.
         guard.run([&] { keyPressed(*key); });
     return key.has_value();
 }

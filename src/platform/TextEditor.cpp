@@ -5,8 +5,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+
+/// Pasted text may bring line ends, and a copied password often ends in one.
+QString onOneLine(QString text)
+{
+    static const QRegularExpression lineEnds(R"(\R+)");
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return text.replace(lineEnds, " ");
+}
+
+} // namespace
+
 TextEditor::TextEditor(const TextFormat& format, Options options)
-    : options(std::move(options)), proxy(new QGraphicsProxyWidget(this))
+    : options(std::move(options)), font(format.font), proxy(new QGraphicsProxyWidget(this))
 {
     QWidget* editor = this->options.multiLine ? makeMultiLineEditor() : makeLineEditor();
     editor->setFont(format.font);
@@ -82,6 +95,8 @@ void TextEditor::enforceLimits()
     const QString typed = text();
     QString before = typed.left(cursor());
     const QString after = typed.mid(cursor());
+    if (line)
+        before = onOneLine(before);
     if (!options.allowedChars.isEmpty())
         before.removeIf([&](QChar letter) { return !options.allowedChars.contains(letter); });
     if (options.maxChars > 0) {
@@ -90,7 +105,7 @@ void TextEditor::enforceLimits()
             before.chop(1);
     }
     acceptedLength = before.size() + after.size();
-    if (acceptedLength != typed.size())
+    if (before + after != typed)
         show(before + after, int(before.size()));
 }
 
@@ -114,13 +129,27 @@ void TextEditor::setSize(QSizeF size)
 {
     setContentRect({{}, size});
     proxy->resize(size);
+    fitPlaceholder();
+}
+
+void TextEditor::fitPlaceholder()
+{
+    if (!line)
+        return;
+    constexpr qreal lineEditMargins = 6;
+    const int smallest = font.pixelSize() * 2 / 3;
+    const qreal room = contentRect().width() - lineEditMargins;
+    QFont fitted = font;
+    while (text().isEmpty() && fitted.pixelSize() > smallest
+           && QFontMetricsF(fitted).horizontalAdvance(placeholderText) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    line->setFont(fitted);
 }
 
 QSizeF TextEditor::textSize() const
 {
     const QString shown = line ? line->displayText() : text();
-    return QFontMetricsF(proxy->widget()->font())
-        .size(0, shown.isEmpty() ? placeholderText : shown);
+    return QFontMetricsF(font).size(0, shown.isEmpty() ? placeholderText : shown);
 }
 
 bool TextEditor::isFocused() const
@@ -130,6 +159,8 @@ bool TextEditor::isFocused() const
 
 void TextEditor::focus()
 {
+    // Through the widget, since the proxy passes input-method text only to a focused widget.
+    proxy->widget()->setFocus(Qt::MouseFocusReason);
     proxy->setFocus(Qt::MouseFocusReason);
     QGuiApplication::inputMethod()->show();
 }

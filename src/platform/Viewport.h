@@ -27,9 +27,10 @@ private:
     void paintTile(QPainter& painter, TileIndex index);
 
     QSizeF viewSize;
-    Node& live; ///< Transparent while the cache stands in, which unlike hiding keeps the focus.
-    Node& page;
     bool isCached = false;
     bool isMoving = false;
     std::map<TileIndex, QImage> tiles;
+    // Last, since adding them already calls `descendantChanged`.
+    Node& live; ///< Transparent while the cache stands in, which unlike hiding keeps the focus.
+    Node& page;
 };

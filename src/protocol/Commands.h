@@ -35,6 +35,11 @@ struct QuestionDraft {
 
 enum class MessageOrigin { stored = 1, typed = 2 };
 
+struct OutgoingMessage {
+    QString recipient;
+    QString text;
+};
+
 /// Every command of the app, one function for each command word.
 namespace command {
 
@@ -69,6 +74,8 @@ CommandFrame getDailyReward(const Credentials& player);
 // Chat, events and players
 CommandFrame sendMess(const Credentials& player, const QString& recipient, const QString& text,
                       MessageOrigin origin);
+/// What a command made by `sendMess` carries; nullopt for any other.
+std::optional<OutgoingMessage> messageIn(const CommandFrame& command);
 CommandFrame getOnline(const Credentials& player, const QStringList& logins);
 CommandFrame getOnline2(const Credentials& player, const QStringList& logins);
 CommandFrame userExist(const Credentials& player, const QString& login);

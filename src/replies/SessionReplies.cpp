@@ -96,7 +96,7 @@ void SessionReplies::openFirstPage(bool isNewAccount, bool wasSignedIn)
 {
     const bool keepsPage = std::exchange(session.nextLoginNoRedir, false) || session.reconnect;
     // A main page that was built signed out, or not at all, must come to show the player.
-    const bool isMainPageStale = !wasSignedIn && shell.pageSwitch.nextPage == PageId::MainPage;
+    const bool isMainPageStale = !wasSignedIn && shell.pageSwitch.destination() == PageId::MainPage;
     if (!keepsPage && isNewAccount)
         account.goSettings();
     else if (!keepsPage || isMainPageStale)

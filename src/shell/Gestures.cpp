@@ -11,7 +11,7 @@ constexpr qreal swipeShare = 0.2;
 
 void Gestures::startScroll()
 {
-    isUnderWay = !shell.reconnectScreen.isShown();
+    isUnderWay = !shell.reconnectScreen.isShown() && !shell.loadingScreen.isShown();
     if (!isUnderWay)
         return;
     start = shell.platform.stage.pointer();

@@ -98,10 +98,12 @@ void PageSwitch::endBuild()
 {
     scroller.initScroll();
     scroller.setOffset({0, std::exchange(pageScrolls[curPage], 0)});
+    prevPage = curPage;
+    if (isSwitching()) // The page has opened another while it was being built.
+        return;
     loadedData.clear();
     dataComplete = false;
     showContent();
-    prevPage = curPage;
 }
 
 bool PageSwitch::step()

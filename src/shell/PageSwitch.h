@@ -37,7 +37,10 @@ public:
     bool step();
 
     bool isShown(PageId page) const { return curPage == page; }
-    bool awaitsData() const { return animationTimer.isRunning() && !dataComplete; }
+    bool isSwitching() const { return animationTimer.isRunning(); }
+    bool awaitsData() const { return isSwitching() && !dataComplete; }
+    /// The page that is on its way, or else the one shown. `nextPage` outlasts a cancelled switch.
+    PageId destination() const { return isSwitching() ? nextPage : curPage; }
 
     PageId curPage = PageId::MainPage;
     PageId nextPage = PageId::MainPage;

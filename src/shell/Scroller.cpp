@@ -108,7 +108,11 @@ void Scroller::endDrag()
 
 void Scroller::glideBy(QPointF distance)
 {
-    scrollSpeed += distance * (friction - 1);
+    const QPointF speed = scrollSpeed + distance * (friction - 1);
+    if (slowed(speed.x()) != 0 || slowed(speed.y()) != 0)
+        scrollSpeed = speed;
+    else // A touchpad's steps are too small to start a glide.
+        moveView(scrollR.topLeft() - distance);
 }
 
 bool Scroller::step(QPointF pointer)

@@ -106,9 +106,10 @@ std::optional<MessageRow> ChatStore::notSendMess(const QString& partner)
     return messageFrom(oldest.first());
 }
 
-void ChatStore::deleteConversation(const QString& partner)
+void ChatStore::deleteConversation(const QString& partner, const QString& ownLogin)
 {
-    file.run("DELETE FROM messages WHERE foruser = ? OR sender = ?", {partner, partner});
+    file.run("DELETE FROM messages WHERE foruser = ? OR (sender = ? AND ?)",
+             {partner, partner, partner != ownLogin});
     file.run("DELETE FROM users WHERE name = ?", {partner});
 }
 

@@ -56,8 +56,9 @@ public:
     /// Takes the oldest message that waits for the partner; it counts as sent from now on.
     std::optional<MessageRow> notSendMess(const QString& partner);
 
-    /// Deletes the messages to and from the player, and the player from the partners.
-    void deleteConversation(const QString& partner);
+    /// Deletes the messages to and from the player, and the player from the partners. Deleting a
+    /// chat with oneself spares what one wrote to others.
+    void deleteConversation(const QString& partner, const QString& ownLogin);
 
     bool userExist(const QString& name);
     /// Adds the partner, or moves them to the top.

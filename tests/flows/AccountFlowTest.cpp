@@ -81,6 +81,56 @@ TEST_F(SignInFlow, ANewAccountIsLedThroughItsProfileToASpecialty)
     EXPECT_THAT(pictures(), Contains("/ava_new/7.png"));
 }
 
+TEST_F(SignInFlow, RecoverySendsTheAddressAndEmptiesItsInput)
+{
+    tap("Forgot your password?");
+    settle();
+    type("email", "a@b.example");
+    tap("Send password");
+    settle();
+
+    EXPECT_THAT(host().received("sendnewpass"), ElementsAre("|a@b.example"));
+    EXPECT_EQ(named<Input>("email").text(), "");
+}
+
+TEST_F(AccountFlow, ARefusedProfileStaysOpenAndKeepsTheSoundChoice)
+{
+    open(PageId::SettingsPage);
+    tapNamed("sound");
+    type("hint", "Nowhere");
+    tap("Save");
+    host().push("error#20");
+    settle();
+
+    EXPECT_EQ(page(), PageId::SettingsPage);
+    EXPECT_EQ(features().profile.univer, "North University");
+    EXPECT_FALSE(shell().settings.sound);
+}
+
+TEST_F(AccountFlow, StatisticsListTheNamedFieldsByShare)
+{
+    features().account.goStat();
+    host().push("ok#65#Surgery,0.29/Therapy,0.5/,0.21");
+    settle();
+
+    EXPECT_THAT(texts().filter("%)"), ElementsAre("Therapy (50%)", "Surgery (29%)"));
+}
+
+TEST_F(AccountFlow, ABackgroundIsSetByTheServerAndTheDefaultOneWithoutIt)
+{
+    open(PageId::BgsPage, "99/30");
+    EXPECT_THAT(eventLog.filter("bg not found, "), Not(IsEmpty()));
+    tap("Выбрать");
+    host().push("ok#52#99");
+    EXPECT_EQ(shell().settings.curBg, 99);
+
+    open(PageId::BgsPage, "99/30");
+    tap("Выбрать");
+
+    EXPECT_EQ(shell().settings.curBg, 0);
+    EXPECT_THAT(host().received("setbg"), ElementsAre("anna|key|99"));
+}
+
 TEST_F(AccountFlow, SigningOutForgetsThePlayer)
 {
     host().push("ok#19#0#A#O#U#T#7#3000#1#1###5/anna/boris///0/0/0/1/1#40#1#0##,,,");

@@ -27,6 +27,11 @@ const Scenes scenes{
     {"11 symptoms, diseases", [](Phone& phone) { showResults(phone, PageId::DisSearchPage); }},
     {"12 symptoms, look-up", [](Phone& phone) { showResults(phone, PageId::DisSymptomsPage); }},
     {"13 symptoms, comparison", [](Phone& phone) { phone.open(PageId::DisDiffPage); }},
+    {"24 video",
+     [](Phone& phone) {
+         phone.host().push("ok#77");
+         phone.advance(2s);
+     }},
     {"30 social registration",
      [](Phone& phone) { phone.host().push("ok#58####guest@stand-in.example#Guest"); }},
     {"37 proposal, no theme", [](Phone& phone) { phone.open(PageId::SendQstPage); }},

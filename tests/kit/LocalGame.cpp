@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSettings>
 
 namespace {
 
@@ -45,18 +44,9 @@ Phone& LocalGame::addPhone()
 {
     Phone& phone = phones.emplace_back();
     phone.options = {.language = options.language, .realNetwork = true};
-    pointAtHost(phone);
+    phone.pointAtHost(options.gamePort, options.httpPort);
     restart(phone);
     return phone;
-}
-
-void LocalGame::pointAtHost(const Phone& phone) const
-{
-    QSettings config(phone.configDir() + "/app.ini", QSettings::IniFormat);
-    config.setValue("hosts/en", "127.0.0.1");
-    config.setValue("hosts/ru", "127.0.0.1");
-    config.setValue("hosts/gamePort", QString::number(options.gamePort));
-    config.setValue("hosts/httpPort", QString::number(options.httpPort));
 }
 
 void LocalGame::restart(Phone& phone)

@@ -29,7 +29,6 @@ public:
     void advanceUntil(const std::function<bool()>& isDone, Millis limit = 60s);
 
 private:
-    void pointAtHost(const Phone& phone) const;
     void deliver();
 
     QTemporaryDir dataFolder;

@@ -6,6 +6,7 @@
 #include "platform/TcpSocket.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 namespace {
 
@@ -227,6 +228,15 @@ QStringList Phone::pictures()
 Node* Phone::find(const QString& name)
 {
     return findNamed(shell().content, name);
+}
+
+void Phone::pointAtHost(quint16 gamePort, quint16 httpPort) const
+{
+    QSettings config(configDir() + "/app.ini", QSettings::IniFormat);
+    config.setValue("hosts/en", "127.0.0.1");
+    config.setValue("hosts/ru", "127.0.0.1");
+    config.setValue("hosts/gamePort", QString::number(gamePort));
+    config.setValue("hosts/httpPort", QString::number(httpPort));
 }
 
 QStringList Phone::faults() const

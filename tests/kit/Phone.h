@@ -19,8 +19,9 @@ struct PhoneOptions {
     int appOS = 1;
     QString language = "en";
     QString packageDir = PACKAGE_DIR;
-    bool showsHelp = false; ///< Else help windows are switched off, and sounds on.
     PushService::Availability pushAvailability = PushService::SUCCESS;
+    QString homeDir;          ///< Empty: a temporary folder.
+    bool showsHelp = false;   ///< Else help windows are switched off, and sounds on.
     bool realNetwork = false; ///< Else the app talks to `host` and `site`.
     bool realBrowser = false; ///< Else web pages open in `browser`.
 };
@@ -86,8 +87,12 @@ public:
     ScriptedSite& site();
     ScriptedBrowser& browser();
     ScriptedPush& push();
-    QString configDir() const { return folder.filePath("config"); }
-    QString storageDir() const { return folder.filePath("data"); }
+    /// Holds "config" and "data", as XDG_CONFIG_HOME and XDG_DATA_HOME would.
+    QString homeDir() const { return options.homeDir.isEmpty() ? folder.path() : options.homeDir; }
+    QString configDir() const { return homeDir() + "/config/Cortamendix"; }
+    QString storageDir() const { return homeDir() + "/data/Cortamendix"; }
+    /// Writes an app.ini that leads to a host on this machine.
+    void pointAtHost(quint16 gamePort, quint16 httpPort) const;
 
     PhoneOptions options;
     QStringList eventLog;

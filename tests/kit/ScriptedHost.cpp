@@ -55,7 +55,9 @@ void ScriptedHost::write(const QByteArray& bytes)
 {
     constexpr qsizetype markerSize = 5;
     wire += bytes;
-    commands << QString::fromUtf8(bytes.mid(markerSize).chopped(markerSize)).split("*-*-*");
+    const QString text = QString::fromUtf8(bytes.mid(markerSize).chopped(markerSize));
+    commands << text.split("*-*-*");
+    commandWritten(text);
 }
 
 void ScriptedHost::close()

@@ -26,6 +26,7 @@ public:
     bool isUp = true; ///< While false, attempts to connect fail.
     QString address;  ///< "host:port" of the last attempt.
     QByteArray wire;  ///< Every byte written.
+    Signal<const QString&> commandWritten;
 
     void connectTo(const QString& host, quint16 port) override;
     bool isConnected() const override { return isOpen; }

@@ -124,7 +124,7 @@ TEST_F(Chat, DeletingAConversationSparesTheOthers)
     receive("in");
     leaveWaiting("out");
     leaveWaiting("kept", "eve");
-    chat.deleteConversation("bob");
+    chat.deleteConversation("bob", "anna");
     EXPECT_THAT(conversation(), IsEmpty());
     EXPECT_FALSE(chat.userExist("bob"));
     EXPECT_THAT(conversation("eve"), ElementsAre("kept"));

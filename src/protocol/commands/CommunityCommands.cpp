@@ -9,6 +9,14 @@ CommandFrame sendMess(const Credentials& player, const QString& recipient, const
     return signedBy(player, "sendmess", {recipient, text, static_cast<int>(origin)});
 }
 
+std::optional<OutgoingMessage> messageIn(const CommandFrame& command)
+{
+    if (command.word() != u"sendmess")
+        return std::nullopt;
+    const Fields fields = command.fields();
+    return OutgoingMessage{.recipient = fields.text(3), .text = fields.text(4)};
+}
+
 CommandFrame getOnline(const Credentials& player, const QStringList& logins)
 {
     return signedBy(player, "getonline", {logins});

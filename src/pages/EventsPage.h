@@ -1,0 +1,6 @@
+#pragma once
+
+class Friends;
+class Page;
+
+void buildEventsPage(Page& page, Friends& friends);

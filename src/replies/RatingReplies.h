@@ -1,0 +1,7 @@
+#pragma once
+
+class Ratings;
+class ReplyDispatcher;
+class Shell;
+
+void addRatingReplies(ReplyDispatcher& dispatcher, Shell& shell, Ratings& ratings);

@@ -1,0 +1,85 @@
+#include "elements/ImageLoader.h"
+#include "elements/RewardsPlace.h"
+#include "kit/ScriptedSite.h"
+#include "platform/PictureCache.h"
+#include "support/StageTest.h"
+
+namespace {
+
+class Pictures : public StageTest {
+protected:
+    ImageLoader& load(const QString& path)
+    {
+        return root.add<ImageLoader>(cache, 50, "http://host", path,
+                                     ImageLoader::CaptionLook{font});
+    }
+
+    RewardsPlace& addGrid(qreal width)
+    {
+        return root.add<RewardsPlace>(cache, "http://host", width,
+                                      RewardsPlace::Look{"none", font, font, 0});
+    }
+
+    ScriptedSite site{clock};
+    PictureCache cache{site};
+};
+
+TEST_F(Pictures, APictureIsFetchedOnceAndItsCaptionWaitsForIt)
+{
+    site.pages["/a.png"] = png({200, 100});
+    load("/a.png").removeElem();
+    ImageLoader& picture = load("/a.png");
+    picture.setText("5");
+    const Node& caption = *picture.nodes().back();
+    EXPECT_FALSE(caption.visible());
+
+    clock.advance(20ms);
+
+    EXPECT_TRUE(caption.visible());
+    EXPECT_EQ(QPointF(caption.right(), caption.bottom()), QPointF(50, 25));
+    EXPECT_EQ(load("/a.png").hg, 25);
+    EXPECT_EQ(site.requests.size(), 1);
+}
+
+TEST_F(Pictures, WhatIsNoSoundPictureLeavesItsPlaceEmpty)
+{
+    site.pages = {
+        {"/empty.png", ""},
+        {"/cut.png", png({200, 100}).left(60)},
+        {"/enormous.png", png({20'000, 1})},
+        {"/vector.png", "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"}};
+
+    for (const QString& path : site.pages.keys() + QStringList{"/missing.png"}) {
+        const ImageLoader& picture = load(path);
+        clock.advance(20ms);
+        EXPECT_EQ(picture.height(), 0) << path.toStdString();
+    }
+    EXPECT_THAT(eventLog, IsEmpty());
+}
+
+TEST_F(Pictures, RewardsWrapAtTheGridsWidth)
+{
+    for (const auto& [width, rows] : {std::pair(135, 1), {90, 2}, {89, 3}, {10, 3}}) {
+        RewardsPlace& grid = addGrid(width);
+        grid.setRewards(RewardsList::parse("1/a/A*2/b/B*3/c/C"));
+        EXPECT_EQ(grid.height(), rows * 45) << width;
+    }
+}
+
+TEST_F(Pictures, NewRewardsReplaceTheOldOnes)
+{
+    RewardsPlace& grid = addGrid(90);
+    QStringList told;
+    grid.descriptionRequested.connect([&](const QString& text) { told << text; });
+
+    grid.setRewards(RewardsList::parse("1/a/A*2/b/B*3/c/C"));
+    grid.setRewards(RewardsList::parse("4/d/D"));
+    grid.setRewards({});
+    finger.tap({20, 20});
+    finger.tap({65, 20});
+
+    EXPECT_THAT(told, ElementsAre("D"));
+    EXPECT_EQ(grid.height(), 45);
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "shell/Formatting.h"
+#include "support/AppTest.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+class ChatFlow : public SignedInTest {
+protected:
+    ChatStore& store() { return features().store.chat; }
+
+    void openChat(const QString& partner)
+    {
+        features().chat.writeToUser(partner);
+        settle();
+    }
+
+    /// From the top of the page down; a faded one ends in " (waits)".
+    QStringList bubbles()
+    {
+        std::map<qreal, QString> byPlace;
+        for (const Node* node : shell().content.nodes())
+            if (dynamic_cast<const SpriteD*>(node) && node->name() != "input")
+                byPlace[node->y()] = dynamic_cast<Label&>(*node->nodes().front()).text()
+                                     + (node->alpha() < 1 ? " (waits)" : "");
+        QStringList texts;
+        for (const auto& [y, text] : byPlace)
+            texts << text;
+        return texts;
+    }
+
+    void pushUpdates(int count, int points = 3000)
+    {
+        for (int update = 0; update < count; ++update)
+            host().push(QString("ok#19#0#A#O#U#T#7#%1#1#1####100#0#0##,,,").arg(points));
+    }
+
+    void reportOnline(const QString& flags)
+    {
+        pushUpdates(10);
+        host().push("ok#49#" + flags);
+    }
+
+    void sendWithoutConnection(const QString& text)
+    {
+        host().isUp = false;
+        host().close();
+        type("input", text);
+        tap(">");
+    }
+
+    void sql(const QString& statement)
+    {
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "outsider");
+            file.setDatabaseName(storageDir() + "/db/main.db");
+            EXPECT_TRUE(file.open() && QSqlQuery(file).exec(statement));
+        }
+        QSqlDatabase::removeDatabase("outsider");
+    }
+};
+
+TEST_F(ChatFlow, ANewConversationFromTheBadgeToTheDeliveredMessage)
+{
+    tap(shell().statusBar.messages.button);
+    settle();
+    EXPECT_THAT(texts(), ElementsAre(ln("NewMess"), ln("Empty")));
+    tap(ln("NewMess"));
+    settle();
+    tap("Next");
+    type("input", "BORIS");
+    tap("Next");
+    host().push("ok#27#boris");
+    settle();
+    EXPECT_EQ(title(), "boris");
+
+    tap(">");
+    EXPECT_EQ(notice(), ln("EnterMess"));
+    type("input", "hello");
+    finger().key(Qt::Key_Return);
+    EXPECT_THAT(bubbles(), IsEmpty());
+    host().push("ok#11#boris#hello");
+    EXPECT_THAT(texts(), ElementsAre(">", "hello", formatDate(clock().now())));
+    EXPECT_EQ(named<Input>("input").text(), "");
+    EXPECT_THAT(host().received("getonline"), IsEmpty());
+    EXPECT_THAT(host().received("userexist"), ElementsAre("anna|key|BORIS"));
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("anna|key|boris|hello|2"));
+}
+
+TEST_F(ChatFlow, OnlyTheOpenChatGetsBubblesAndTheOthersCountAsUnread)
+{
+    openChat("boris");
+    host().push("ok#10#boris#seen");
+    host().push("ok#60#vera[][]one[]1700000000*vera[][]two[]1700000000");
+    host().push("ok#11#oleg#to another");
+    EXPECT_THAT(bubbles(), ElementsAre("seen"));
+    EXPECT_EQ(shell().statusBar.messages.label.text(), "3");
+
+    pressBack();
+    EXPECT_THAT(host().received("getonline"), ElementsAre("anna|key|oleg#vera#boris"));
+    host().push("ok#26#0!1!0");
+    settle();
+    EXPECT_EQ(texts().join('|'), "New message|0|oleg|Offline|x|Profile|2|vera|Online|x|Profile|"
+                                 "0|boris|Offline|x|Profile");
+    EXPECT_EQ(features().counters.newMessages, 0);
+
+    tap("vera");
+    host().push("ok#10#vera#during the fade");
+    settle();
+    EXPECT_THAT(bubbles(), ElementsAre("during the fade", "two", "one"));
+}
+
+TEST_F(ChatFlow, StoredTextsComeBackAsWrittenAndAGrowingChatScrolls)
+{
+    const QStringList written{"a#b*c%23", "<u>x</u> &amp; '; DROP TABLE messages;--", "שלום 😀"};
+    for (const QString& text : written)
+        store().newMess({.text = text, .sender = "boris", .partner = "boris"});
+    sql("INSERT INTO messages VALUES ('soon', 'boris', 'undated', 'boris', 0, 1)");
+    openChat("boris");
+    EXPECT_THAT(bubbles(), ElementsAre(written[2], written[1], written[0]));
+
+    for (int count = 0; count < 12; ++count)
+        host().push("ok#10#boris#more");
+    EXPECT_GT(shell().scroller.contH, 15 * 4 * shell().layout.PADDING);
+}
+
+TEST_F(ChatFlow, WaitingMessagesGoOutOneASecondOldestFirst)
+{
+    openChat("boris");
+    host().push("error#19#boris#first");
+    host().push("error#19#boris#second");
+    host().push("error#19#vera#hers");
+    pushUpdates(9);
+    EXPECT_THAT(host().received("getonline2"), IsEmpty());
+    pushUpdates(1);
+    EXPECT_THAT(host().received("getonline2"), ElementsAre("anna|key|boris#vera"));
+
+    host().push("ok#49#1!0");
+    advance(1s);
+    EXPECT_THAT(bubbles(), ElementsAre("second (waits)", "first"));
+    advance(3s);
+    EXPECT_THAT(host().received("sendmess"),
+                ElementsAre("anna|key|boris|first|1", "anna|key|boris|second|1"));
+
+    host().push("error#19#boris#gone again");
+    advance(3s);
+    EXPECT_THAT(bubbles(), ElementsAre("gone again (waits)", "second", "first"));
+}
+
+TEST_F(ChatFlow, AtMostTenWaitingMessagesGoOutInOneTick)
+{
+    for (int partner = 0; partner < 12; ++partner)
+        host().push(QString("error#19#player%1#hi").arg(partner));
+    reportOnline(QString("1!").repeated(12));
+    advance(1s);
+    EXPECT_EQ(host().received("sendmess").size(), 10);
+    advance(1s);
+    EXPECT_EQ(host().received("sendmess").size(), 12);
+}
+
+TEST_F(ChatFlow, NoMessageIsLostWhileThereIsNoConnection)
+{
+    openChat("boris");
+    host().push("error#19#boris#old");
+    reportOnline("1");
+    sendWithoutConnection("typed");
+    advance(10s);
+    EXPECT_THAT(bubbles(), ElementsAre("typed (waits)", "old (waits)"));
+
+    host().isUp = true;
+    advance(4s);
+    host().push("ok#3#anna#key#7#U#3000");
+    advance(3s);
+    EXPECT_THAT(host().received("sendmess"),
+                ElementsAre("anna|key|boris|old|1", "anna|key|boris|typed|1"));
+}
+
+TEST_F(ChatFlow, AFailedWriteIsLoggedAndTheNextFrameIsHandled)
+{
+    sql("DROP TABLE messages");
+    host().pushBytes("[*-**ok#10#boris#hi**-*][*-**ok#62**-*]");
+    EXPECT_EQ(notice(), ln("UserAdded"));
+    EXPECT_EQ(faults().size(), 1);
+    eventLog.clear();
+}
+
+TEST_F(ChatFlow, BlockingDeletesTheConversationAndDropsWhatFollows)
+{
+    host().push("ok#10#boris#spam");
+    host().push("ok#43#boris");
+    settle();
+    tap(ln("ToBL"));
+    settle();
+    tap("Add");
+    settle();
+    EXPECT_FALSE(shell().windows.isAnyShown());
+    for (const char* frame :
+         {"ok#10#boris#a", "ok#60#boris[][]b", "ok#11#boris#c", "error#19#boris#d"})
+        host().push(frame);
+    EXPECT_EQ(features().counters.newMessages, 1);
+    EXPECT_THAT(store().getUsers(), IsEmpty());
+
+    pushUpdates(1, 2999);
+    openChat("boris");
+    EXPECT_THAT(texts(), ElementsAre(ln("UserInBlackList"), ln("Empty")));
+    open(PageId::BlackListPage);
+    tapNamed("invcl_0");
+    settle();
+    openChat("boris");
+    EXPECT_THAT(texts(), ElementsAre(ln("NeedScoreForMess"), ln("Empty")));
+}
+
+TEST_F(ChatFlow, DeletingTheChatWithOneselfSparesWhatOneWroteToOthers)
+{
+    host().push("ok#11#boris#kept");
+    host().push("ok#11#anna#note");
+    open(PageId::MessagesPage, "anna/1/0");
+    tap("x");
+    settle();
+    tap("Delete");
+    EXPECT_THAT(host().received("getonline"), ElementsAre("anna|key|boris"));
+    EXPECT_THAT(store().getMess("anna"), IsEmpty());
+    EXPECT_EQ(store().getMess("boris").size(), 1);
+}
+
+TEST_F(ChatFlow, EventsOpenFromTheBadgeExceptDuringAMove)
+{
+    shell().pageSwitch.curPage = PageId::GameQstPage;
+    tap(shell().statusBar.events.button);
+    EXPECT_THAT(host().received("getevents"), IsEmpty());
+
+    shell().pageSwitch.curPage = PageId::MainPage;
+    tap(shell().statusBar.events.button);
+    host().push("ok#20#//A &lt; cup/5/0/11!//No cup/5/0/!//Invited/4/0/11");
+    EXPECT_EQ(shell().settings.eventDate, clock().now().toMSecsSinceEpoch());
+    settle();
+    EXPECT_TRUE(sees("A < cup"));
+    EXPECT_THAT(pictures(), ElementsAre("/rewards/11.png"));
+    tap("No cup");
+    tap("Invited");
+    EXPECT_EQ(host().received("getinvites").size(), 1);
+}
+
+} // namespace

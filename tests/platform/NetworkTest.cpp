@@ -1,0 +1,82 @@
+#include "platform/NetworkHttp.h"
+#include "platform/TcpSocket.h"
+#include "support/StageTest.h"
+
+#include <QDeadlineTimer>
+#include <QTcpServer>
+
+namespace {
+
+/// Over real sockets on the loopback.
+class Network : public StageTest {
+protected:
+    Network() { server.listen(QHostAddress::LocalHost); }
+
+    static void await(const std::function<bool()>& isDone)
+    {
+        for (const QDeadlineTimer deadline(20s); !isDone(); QCoreApplication::processEvents())
+            if (deadline.hasExpired())
+                throw std::runtime_error("what was awaited did not happen in time");
+    }
+
+    QTcpSocket& nextPeer()
+    {
+        await([this] { return server.hasPendingConnections(); });
+        return *server.nextPendingConnection();
+    }
+
+    void answerWith(const QByteArray& status)
+    {
+        QTcpSocket& peer = nextPeer();
+        await([&] { return peer.bytesAvailable() > 0; });
+        peer.write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok");
+        peer.disconnectFromHost();
+    }
+
+    QTcpServer server;
+};
+
+TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)
+{
+    TcpSocket socket(guard);
+    QStringList events;
+    socket.connected.connect([&] { events << "connected"; });
+    socket.received.connect([&](const QByteArray& bytes) { events << bytes; });
+    socket.closed.connect([&] { events << "closed"; });
+    socket.failed.connect([&] { events << "failed"; });
+    const quint16 port = server.serverPort();
+
+    socket.connectTo("127.0.0.1", port);
+    QTcpSocket& peer = nextPeer();
+    peer.write("last words");
+    peer.disconnectFromHost();
+    await([&] { return events.size() == 3; });
+    server.close();
+    socket.connectTo("127.0.0.1", port);
+    EXPECT_EQ(events.size(), 3);
+    await([&] { return events.size() == 4; });
+
+    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "failed"));
+}
+
+TEST_F(Network, ARequestYieldsTheBodyOnlyOnSuccessAndNeverALocalFile)
+{
+    NetworkHttp http(guard);
+    QObject owner;
+    QByteArrayList answers;
+    const Http::Handler record = [&](const auto& body) { answers << body.value_or("nothing"); };
+    const QUrl address(QString("http://127.0.0.1:%1/").arg(server.serverPort()));
+
+    EXPECT_FALSE(http.get(QUrl::fromLocalFile(PACKAGE_DIR "/app.ini"), owner, record));
+    for (const QByteArray status :
+         {"200 OK", "404 Not Found", "302 Found\r\nLocation: file://" PACKAGE_DIR "/app.ini"}) {
+        const qsizetype before = answers.size();
+        http.get(address, owner, record);
+        answerWith(status);
+        await([&] { return answers.size() > before; });
+    }
+
+    EXPECT_THAT(answers, ElementsAre("ok", "nothing", "nothing"));
+}
+
+} // namespace
