@@ -6,8 +6,8 @@ constexpr int runningGamesLimit = 20;
 
 // A house player keeps nobody waiting, yet is credited with a time that a person can beat.
 constexpr Millis houseMoveDelay = 600ms;
-constexpr Millis fastestHouseAnswer = 5s;
-constexpr Millis slowestHouseAnswer = 16s;
+constexpr Millis fastestHouseDuelAnswer = 5s;
+constexpr Millis slowestHouseDuelAnswer = 16s;
 
 void Referee::requireRoomForGame(PlayerId player)
 {
@@ -87,8 +87,8 @@ void Referee::moveForHouse(Duel& duel)
     const std::optional<Question> drawn = store.nextQuestion(duel);
     const Question question = drawn ? *drawn : openRound(duel);
     const int answer = society.house.chooseAnswer(question);
-    takeAnswer(duel, question, answer, ground.dice.between(fastestHouseAnswer, slowestHouseAnswer),
-               dueAt(duel));
+    takeAnswer(duel, question, answer,
+               ground.dice.between(fastestHouseDuelAnswer, slowestHouseDuelAnswer), dueAt(duel));
 }
 
 /// A game that is not played out ends because its mover let the time run out.

@@ -11,7 +11,7 @@ constexpr int mostSuggestions = 5;
 constexpr int mostTerms = 25;
 constexpr int mostResults = 10;
 
-QString folded(const QString& text)
+QString searchForm(const QString& text)
 {
     return text.simplified().toCaseFolded().replace(u'ё', u'е');
 }
@@ -19,10 +19,11 @@ QString folded(const QString& text)
 /// The entries whose names hold the text: the very name first, then those that begin with it.
 QList<int> matching(const Diseases::Table& entries, const QString& text)
 {
-    const QString wanted = folded(text);
+    const QString wanted = searchForm(text);
     std::multimap<std::pair<qsizetype, qsizetype>, int> found;
     for (const auto& [id, entry] : entries.asKeyValueRange()) {
-        if (const qsizetype at = folded(entry.name).indexOf(wanted); at >= 0 && !wanted.isEmpty())
+        if (const qsizetype at = searchForm(entry.name).indexOf(wanted);
+            at >= 0 && !wanted.isEmpty())
             found.insert({{at, entry.name.size()}, id});
     }
     QList<int> ids;

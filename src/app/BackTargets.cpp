@@ -52,7 +52,7 @@ void backFromPlayerSearch(Features& app)
 void backFromTournaments(Features& app)
 {
     const bool isQuiz = app.tournaments.tournsType == Tournaments::Quiz;
-    app.shell.pageSwitch.hideContent(isQuiz ? MainPage : AcrMenuPage);
+    app.shell.pageSwitch.hideContent(isQuiz ? PageId::MainPage : AcrMenuPage);
 }
 
 void backToQuestionList(Features& app)
@@ -89,5 +89,6 @@ void goBackFrom(PageId page, Features& app)
     if (backActions.contains(page))
         backActions.at(page)(app);
     else
-        app.shell.pageSwitch.hideContent(backPages.contains(page) ? backPages.at(page) : MainPage);
+        app.shell.pageSwitch.hideContent(backPages.contains(page) ? backPages.at(page)
+                                                                  : PageId::MainPage);
 }

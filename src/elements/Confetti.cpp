@@ -38,7 +38,7 @@ qreal secondsOf(const Clock& clock)
 
 Confetti::Confetti(Clock& clock, Random& random, QSizeF displayArea, Attributes given)
     : clock(clock), random(random), attributes(withDefaults(std::move(given), displayArea)),
-      batchAmount(
+      batchAmount_num(
           std::max(1, int(attributes.maxPieces / (attributes.height / AVERAGE_PIECE_DIVIDER))))
 {
     if (attributes.maxPieces >= MAX_PIECE_WARNING_THRESHOLD)
@@ -79,8 +79,8 @@ bool Confetti::step()
 {
     now = secondsOf(clock);
     std::erase_if(pieces, [this](const Fall& fall) { return now >= fall.begin + fall.duration; });
-    const int missing = isToppedUp ? attributes.maxPieces - totalPieces() : 0;
-    for (int added = 0; added < std::min(batchAmount, missing); ++added)
+    const int missing = isToppedUp ? attributes.maxPieces - totalPieces_num() : 0;
+    for (int added = 0; added < std::min(batchAmount_num, missing); ++added)
         addPiece();
     repaint();
     return isToppedUp || !pieces.empty();

@@ -31,7 +31,7 @@ public:
     void remove();
     void removeElem() override;
 
-    int totalPieces() const { return int(pieces.size()); }
+    int totalPieces_num() const { return int(pieces.size()); }
     qreal width() const override { return 0; }
     qreal height() const override { return 0; }
 
@@ -54,7 +54,7 @@ private:
     Clock& clock;
     Random& random;
     const Attributes attributes;
-    const int batchAmount;
+    const int batchAmount_num;
     std::vector<Fall> pieces;
     qreal now = 0;
     bool isToppedUp = false;

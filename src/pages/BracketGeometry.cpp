@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr int loginLetters = 15;
+constexpr int slotLetters = 15;
 
 QSizeF emptyLabelSize(const TextFormat& format)
 {
-    const Label label(format, {}, Box::letters(loginLetters));
+    const Label label(format, {}, Box::letters(slotLetters));
     return {label.width(), label.height()};
 }
 

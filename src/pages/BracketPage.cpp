@@ -8,7 +8,7 @@
 namespace {
 
 constexpr qsizetype titleLetters = 12;
-constexpr qsizetype infoLetters = 7;
+constexpr qsizetype slotInfoLetters = 7;
 constexpr qreal lineWidth = 7;
 constexpr Rgb winnerColor = 0x148D00;
 
@@ -78,8 +78,8 @@ private:
     {
         slot.addPicture(avatarPath(player.avatarId), geometry.pictureSide);
         addLine(slot, 0, player.login, keptFree);
-        addLine(slot, 1, cut(player.infoLine1, infoLetters));
-        addLine(slot, 2, cut(player.infoLine2, infoLetters));
+        addLine(slot, 1, cut(player.infoLine1, slotInfoLetters));
+        addLine(slot, 2, cut(player.infoLine2, slotInfoLetters));
         slot.node.setChildrenTakePointer(false);
         slot.node.onClick(
             [&players = players, login = player.login] { players.showUserInfo(login); });

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qreal fadeStep = 0.05;
+constexpr qreal sectionFadeStep = 0.05;
 
 } // namespace
 
@@ -42,7 +42,7 @@ bool Sections::step()
 bool Sections::stepOpen(Node& section)
 {
     if (section.visible())
-        return section.fadeTowards(1, fadeStep);
+        return section.fadeTowards(1, sectionFadeStep);
     section.setAlpha(0);
     section.show();
     scroller.shiftBelow(section, section.height() + gap);
@@ -53,7 +53,7 @@ bool Sections::stepClosed(Node& section)
 {
     if (!section.visible())
         return false;
-    if (!section.fadeTowards(0, fadeStep)) {
+    if (!section.fadeTowards(0, sectionFadeStep)) {
         section.hide();
         section.setAlpha(1);
         scroller.shiftBelow(section, -(section.height() + gap));

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr QLatin1StringView testTable("questions_t");
-constexpr QLatin1StringView taskTable("t_tasks");
+constexpr QLatin1StringView olderTestTable("questions_t");
+constexpr QLatin1StringView olderTaskTable("t_tasks");
 constexpr QLatin1StringView
     testColumns("id, type, viewed, qst, ans, ans2, w_ans1, w_ans2, w_ans3, w_ans4");
 constexpr QLatin1StringView taskColumns("id, type, viewed, qst");
@@ -82,12 +82,12 @@ void OlderTestsStore::close()
 
 int OlderTestsStore::getTestsCn(int type)
 {
-    return tests.count(ofType(testTable, type));
+    return tests.count(ofType(olderTestTable, type));
 }
 
 std::vector<BlockEntry> OlderTestsStore::getTests(int type, int block)
 {
-    return readBlock(tests, ofType(testTable, type), block);
+    return readBlock(tests, ofType(olderTestTable, type), block);
 }
 
 int OlderTestsStore::getTestNear(int type, int block, int id, Direction direction)
@@ -97,13 +97,13 @@ int OlderTestsStore::getTestNear(int type, int block, int id, Direction directio
 
 std::optional<OlderTest> OlderTestsStore::getTest(int id)
 {
-    const Rows rows = view(tests, testColumns, testTable, id);
+    const Rows rows = view(tests, testColumns, olderTestTable, id);
     return rows.empty() ? std::nullopt : std::optional(testFrom(rows.first()));
 }
 
 std::optional<OlderTest> OlderTestsStore::getRandomTest(int type)
 {
-    const Rows drawn = tests.draw(testColumns, ofType(testTable, type), random);
+    const Rows drawn = tests.draw(testColumns, ofType(olderTestTable, type), random);
     if (drawn.empty())
         return std::nullopt;
     OlderTest test = examTestFrom(drawn.first());
@@ -116,12 +116,12 @@ std::optional<OlderTest> OlderTestsStore::getRandomTest(int type)
 
 int OlderTestsStore::getTasksCn(int type)
 {
-    return tasks.count(ofType(taskTable, type));
+    return tasks.count(ofType(olderTaskTable, type));
 }
 
 std::vector<BlockEntry> OlderTestsStore::getTasks(int type, int block)
 {
-    return readBlock(tasks, ofType(taskTable, type), block);
+    return readBlock(tasks, ofType(olderTaskTable, type), block);
 }
 
 int OlderTestsStore::getTaskNear(int type, int block, int id, Direction direction)
@@ -131,7 +131,7 @@ int OlderTestsStore::getTaskNear(int type, int block, int id, Direction directio
 
 std::optional<OlderTask> OlderTestsStore::getTask(int id)
 {
-    const Rows rows = view(tasks, taskColumns, taskTable, id);
+    const Rows rows = view(tasks, taskColumns, olderTaskTable, id);
     if (rows.empty())
         return std::nullopt;
     const Row& row = rows.front();

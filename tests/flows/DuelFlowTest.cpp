@@ -168,7 +168,7 @@ TEST_F(DuelFlow, AWinBringsChartsAndConfettiThatLetsTapsThrough)
                                      "Time to answer:", "52 sec", "You", "74 sec", "boris"));
     EXPECT_THAT(pictures(), IsSupersetOf({"/end_img/0-1.png", "/rewards/9.png"}));
     advance(30s);
-    EXPECT_EQ(named<Confetti>("confetti").totalPieces(), 200);
+    EXPECT_EQ(named<Confetti>("confetti").totalPieces_num(), 200);
     tap("+2");
     EXPECT_THAT(host().received("playrewvideo"), ElementsAre("anna|key"));
 
@@ -187,17 +187,17 @@ TEST_F(DuelFlow, ConfettiIsToppedUpInBatchesAndRunsOutOnceStopped)
                                                    QSizeF(400, 500), Confetti::Attributes{});
     confetti.start();
     advance(1s);
-    EXPECT_NEAR(confetti.totalPieces(), 1 + 60 * 4, 4);
+    EXPECT_NEAR(confetti.totalPieces_num(), 1 + 60 * 4, 4);
     confetti.stop();
     advance(2s); // The shortest fall takes 3.7 seconds, and the longest, with its delay, 13.
-    EXPECT_NEAR(confetti.totalPieces(), 1 + 60 * 4, 4);
+    EXPECT_NEAR(confetti.totalPieces_num(), 1 + 60 * 4, 4);
     advance(11s);
-    EXPECT_EQ(confetti.totalPieces(), 0);
+    EXPECT_EQ(confetti.totalPieces_num(), 0);
     confetti.start();
     advance(1s);
     confetti.remove();
     advance(1s);
-    EXPECT_EQ(confetti.totalPieces(), 0);
+    EXPECT_EQ(confetti.totalPieces_num(), 0);
 }
 
 } // namespace

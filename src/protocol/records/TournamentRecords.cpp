@@ -44,7 +44,7 @@ BracketMatch matchFrom(const QString& text)
     return {parseEach(atLeastOnePiece(text, "!", maxPlayersPerMatch), playerFrom)};
 }
 
-BracketRound roundFrom(const QString& text)
+BracketRound bracketRoundFrom(const QString& text)
 {
     return {parseEach(atLeastOnePiece(text, "*", maxMatchesPerRound), matchFrom)};
 }
@@ -73,7 +73,7 @@ std::vector<Tournament> TournList::recruiting() const
 TournBracketRecord TournBracketRecord::parse(const QString& text)
 {
     const Fields fields(text, "$");
-    auto rounds = parseEach(fields.split(3, "[]", maxBracketRounds), roundFrom);
+    auto rounds = parseEach(fields.split(3, "[]", maxBracketRounds), bracketRoundFrom);
     for (size_t index = 1; index < rounds.size(); ++index) {
         rounds[index].isWinnerColumn =
             rounds[index].matches.size() == 1 && rounds[index - 1].matches.size() == 1;
