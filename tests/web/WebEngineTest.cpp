@@ -46,7 +46,7 @@ protected:
 
     QWidget* view()
     {
-        for (QWidget* child : phone.stage().findChildren<QWidget*>())
+        for (QWidget* child : phone.stage().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->inherits("QWebEngineView") && child->isVisible())
                 return child;
         return nullptr;
