@@ -11,11 +11,11 @@ public:
     struct Kind {
         PageId page;
         int number; ///< As the server knows it.
-        const char* title;
-        const char* placeholder;
+        QString title;
+        QString placeholder;
     };
-    static constexpr Kind kinds[] = {
-        {PageId::DisSearchPage, 1, "Quelmarin", "Введите симптомы по очереди"},
+    static inline const Kind kinds[] = {
+        {PageId::DisSearchPage, 1, QString("Quelmarin"), "Введите симптомы по очереди"},
         {PageId::DisSymptomsPage, 2, "Симптомы", "Введите симптом"},
         {PageId::DisDiffPage, 3, "Диф. диагностика", "Введите название болезни"},
     };

@@ -55,9 +55,9 @@ void buildSymptomPage(Page& page, SymptomSearch& search, Hints& hints)
 {
     const SymptomSearch::Kind& kind = search.kind();
     const bool isFirstPage = kind.page == PageId::DisSearchPage;
-    page.setTitle(QString(kind.title));
+    page.setTitle(kind.title);
     Column form = page.inner(page.PADDING, page.PADDING);
-    form.input("hint", {.placeholder = QString(kind.placeholder), .maxChars = 40});
+    form.input("hint", {.placeholder = kind.placeholder, .maxChars = 40});
     hints.startHint({});
     form.button(QString("Поиск"), [&search] { search.addSearchQr(); });
     if (isFirstPage)

@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
 }
 
+/// The engine frees some of its own objects under a smaller size than they have.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace {
 
 bool isEngineLoaded()
@@ -46,7 +52,7 @@ protected:
 
     QWidget* view()
     {
-        for (QWidget* child : phone.stage().findChildren<QWidget*>())
+        for (QWidget* child : phone.stage().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->inherits("QWebEngineView") && child->isVisible())
                 return child;
         return nullptr;
