@@ -45,13 +45,14 @@ void Duel::startPlay()
 
 void Duel::chooseTheme(int position)
 {
-    if (hasGame())
+    if (hasGame() && pageSwitch.isAtRest())
         request(PageId::GameQstPage, command::chooseThm(session, curGame, position));
 }
 
 void Duel::refreshThemes()
 {
-    request(PageId::ThemesPage, command::changeThm(session, curGame));
+    if (pageSwitch.isAtRest())
+        request(PageId::ThemesPage, command::changeThm(session, curGame));
 }
 
 void Duel::answerQst(int answer)
@@ -62,6 +63,8 @@ void Duel::answerQst(int answer)
 
 void Duel::dellWrongAns()
 {
+    if (!pageSwitch.isAtRest())
+        return;
     link.sendCommand(command::delWrongQst(session, curGame));
     for (const char* name : {"del_wr_ans", "del_wr_ans_cn"})
         if (Node* offer = shell.content.child(name))

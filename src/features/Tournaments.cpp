@@ -13,7 +13,8 @@ void Tournaments::goTourn(const QString& id)
 
 void Tournaments::acceptTourn(const QString& id)
 {
-    link.sendCommand(command::acceptTourn(session, id));
+    if (pageSwitch.isAtRest())
+        link.sendCommand(command::acceptTourn(session, id));
 }
 
 void Tournaments::pollWaiting()

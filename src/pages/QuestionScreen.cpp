@@ -11,7 +11,8 @@ Button& addCountdown(Page& page, int seconds)
 Label& addQuestionNumber(Page& page, const Node& countdown, const Markup& text, qreal inset)
 {
     const qreal edge = page.width - inset - page.PADDING / 2;
-    Label& label = page.addLabel(text, {.name = "ans_qs", .width = edge - countdown.right()});
+    const qreal room = edge - countdown.right() - page.PADDING / 3;
+    Label& label = page.addLabel(text, {.name = "ans_qs", .width = room});
     placeAfter(label, countdown);
     label.setX(edge - label.width());
     return label;
@@ -19,8 +20,12 @@ Label& addQuestionNumber(Page& page, const Node& countdown, const Markup& text, 
 
 Button& addAnswer(Page& page, int number, const Markup& text, Action action)
 {
+    const auto onTap = [&pageSwitch = page.shell.pageSwitch, action = std::move(action)] {
+        if (pageSwitch.isAtRest())
+            action();
+    };
     return page.button(
-        text, std::move(action),
+        text, onTap,
         {.name = "ans_" + QString::number(number), .style = BT_STYLE_BLOCK, .wraps = true});
 }
 
@@ -41,6 +46,7 @@ Column addNextOverlay(Page& page, Action onTap)
     Column overlay = addOverlay(page, std::move(onTap));
     overlay.space(14);
     Button& next = overlay.addButton("Next", {}, {.style = BT_STYLE_DARK});
+    next.setPlainBackground(COLOR1); // It may come to lie over an answer's text.
     overlay.place(next, Align::Center).setTakesPointer(false);
     return overlay;
 }

@@ -38,6 +38,9 @@ public:
 
     bool isShown(PageId page) const { return curPage == page; }
     bool isSwitching() const { return animationTimer.isRunning(); }
+    /// False while a page fades out or in. A tap at such a time is most likely the second half of
+    /// a double tap, so it must not make a choice that cannot be taken back.
+    bool isAtRest() const { return animType == Fade::None && !isSwitching(); }
     bool awaitsData() const { return isSwitching() && !dataComplete; }
     /// The page that is on its way, or else the one shown. `nextPage` outlasts a cancelled switch.
     PageId destination() const { return isSwitching() ? nextPage : curPage; }

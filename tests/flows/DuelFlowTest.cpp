@@ -42,6 +42,35 @@ TEST_F(DuelFlow, ATurnGoesFromTheThemesToTheQuestion)
     EXPECT_EQ(notice(), ln("ThmTurn"));
 }
 
+TEST_F(DuelFlow, ADoubleTapOnTheThemesPageCountsOnce)
+{
+    for (const auto& [text, word] :
+         {std::pair{"Surgery", "choosethm"}, {"   = 5  ", "changethm"}}) {
+        open(PageId::ThemesPage, "12!5/Anatomy!8/Surgery!0");
+        tap(text);
+        advance(100ms);
+        tap(text);
+        EXPECT_EQ(host().received(word).size(), 1) << word;
+    }
+}
+
+TEST_F(DuelFlow, ADoubleTapOnNextNeitherAsksTwiceNorAnswersTheNextQuestion)
+{
+    ask();
+    host().push("ok#32#12#1");
+    advance(1s);
+    tap("Aorta"); // The overlay lies over it.
+    host().push("ok#30##" + question);
+    for (int again = 0; again < 3; ++again) {
+        advance(90ms);
+        tap("Aorta");
+    }
+    settle();
+    tap("Carotid");
+    EXPECT_THAT(host().received("startplay"), ElementsAre("anna|key|12"));
+    EXPECT_THAT(host().received("ansqst"), ElementsAre("anna|key|12|2"));
+}
+
 TEST_F(DuelFlow, OnlyTheFirstAnswerIsSent)
 {
     ask();
@@ -165,7 +194,7 @@ TEST_F(DuelFlow, AWinBringsChartsAndConfettiThatLetsTapsThrough)
     open(PageId::EndPage, "1/1/120.7/5/9/First win//1,74-52/12/5,5/boris,anna");
     EXPECT_THAT(texts(), ElementsAre("+2", "Coins: 5", "Points: 120", testing::_,
                                      "Right answers:", "5", "You", "5", "boris", ln("DrawTxt"),
-                                     "Time to answer:", "52 sec", "You", "74 sec", "boris"));
+                                     "Time to answer:", "52 s", "You", "74 s", "boris"));
     EXPECT_THAT(pictures(), IsSupersetOf({"/end_img/0-1.png", "/rewards/9.png"}));
     advance(30s);
     EXPECT_EQ(named<Confetti>("confetti").totalPieces_num(), 200);

@@ -42,7 +42,7 @@ protected:
 
     static qsizetype playersInTimeChart(Phone& phone)
     {
-        return phone.texts().filter(" sec").size();
+        return phone.texts().filter(QRegularExpression("^\\d+ s$")).size();
     }
 
     LocalGame game;

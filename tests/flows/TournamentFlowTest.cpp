@@ -32,8 +32,9 @@ TEST_F(TournamentFlow, JoiningAndWatchingStayWithTheListsKind)
     settle();
     EXPECT_FALSE(find("play_bt_2_1"));
     tap("Join");
-    EXPECT_THAT(host().received("accepttourn"), ElementsAre("anna|key|1"));
     host().push("ok#42");
+    tap("Join"); // The second half of a double tap.
+    EXPECT_THAT(host().received("accepttourn"), ElementsAre("anna|key|1"));
     host().push("ok#40#" + list);
     settle();
     EXPECT_THAT(heard(), ElementsAre(Sound::TournamentAccepted));

@@ -65,6 +65,16 @@ const Scenes scenes{
          phone.host().push("ok#33#12#2#1");
          phone.advance(2s);
      }},
+    {"23 question, report window",
+     [](Phone& phone) {
+         phone.open(PageId::GameQstPage, shortQuestion(phone) + "2!0");
+         phone.features().reports.openQstReportWin();
+     }},
+    {"23 question, exit warning",
+     [](Phone& phone) {
+         phone.open(PageId::GameQstPage, shortQuestion(phone) + "2!0");
+         phone.pressBack();
+     }},
     {"24 tournaments", showTournaments},
     {"24 tournaments, big ones",
      [](Phone& phone) {
@@ -93,6 +103,11 @@ const Scenes scenes{
          phone.advance(8s);
      }},
     {"27 live question", showLiveQuestion},
+    {"27 live question, exit warning",
+     [](Phone& phone) {
+         showLiveQuestion(phone);
+         phone.pressBack();
+     }},
     {"27 live question, answered",
      [](Phone& phone) {
          showLiveQuestion(phone);
