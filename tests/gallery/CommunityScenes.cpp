@@ -59,6 +59,8 @@ const Scenes scenes{
      }},
     {"08 conversations",
      [](Phone& phone) { phone.open(PageId::MessagesPage, "Константин_Иванович/1/12#vera/0/0"); }},
+    {"08 conversations, deleting",
+     [](Phone& phone) { phone.features().chat.dellMessUser("Константин_Иванович"); }},
     {"09 new conversation", [](Phone& phone) { phone.open(PageId::NewMessPage); }},
     {"10 chat", showChat},
     {"10 chat, locked",
@@ -87,6 +89,7 @@ const Scenes scenes{
          phone.features().profile.univer.clear();
          showRating(phone, Ratings::OwnUniversity, "1!1");
      }},
+    {"19 player of the month", [](Phone& phone) { showRating(phone, Ratings::OfTheMonth, "1!1"); }},
     {"20 one university",
      [](Phone& phone) { showRating(phone, Ratings::OneUniversity, "2!1!" + university(phone)); }},
     {"31 friends",
