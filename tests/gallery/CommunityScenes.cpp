@@ -110,7 +110,11 @@ const Scenes scenes{
          showQuestion(phone, "Константин_Иванович");
          phone.tapNamed("uq_rank_up");
      }},
-    {"51 new question", [](Phone& phone) { phone.open(PageId::QstBaseAddPage); }},
+    {"51 new question",
+     [](Phone& phone) {
+         phone.features().questionBase.uqThmNm = "Anatomy";
+         phone.open(PageId::QstBaseAddPage);
+     }},
     {"52 editing",
      [](Phone& phone) {
          showQuestion(phone, "anna");
