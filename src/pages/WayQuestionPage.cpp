@@ -134,8 +134,10 @@ void showCoins(Column& panel, int coins)
 
 void addReward(Column& panel, int rewardId)
 {
+    panel.gap = std::round(panel.PADDING / 3); // Leaves room for the buttons below.
     panel.continueBelow(panel.node.child("gold")->bottom());
     Column reward = panel.holder("reward");
+    reward.gap = panel.gap;
     reward.node.setTakesPointer(false);
     reward.place(reward.addPicture(rewardPath(QString::number(rewardId)), 6 * reward.PADDING),
                  Align::Center);
