@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
 
+#include "app/WebBridge.h"
+
 namespace {
 
 LocalStore::Setup storeSetup(Shell& shell)
@@ -29,6 +31,7 @@ AppMain::AppMain(const Platform& platform)
 {
     shell.language.changed.connect([this] { onLanguageChanged(); });
     connectLifecycle();
+    connectWeb();
     connectFeatures();
 }
 
@@ -36,6 +39,8 @@ void AppMain::startApp()
 {
     shell.settings.getUserData();
     shell.language.setLang(shell.settings.appLang);
+    features.coins.startAdvertising();
+    features.push.start();
     startUp.initApp();
 }
 
@@ -45,6 +50,14 @@ void AppMain::connectLifecycle()
     stage.activated.connect([this] { features.lifecycle.activate(); });
     stage.deactivated.connect([this] { features.lifecycle.deactivate(); });
     stage.closing.connect([this] { features.lifecycle.closeApp(); });
+}
+
+void AppMain::connectWeb()
+{
+    features.web.bridgeCalled.connect(
+        [this](const QStringList& values) { runBridgeAction(values, features); });
+    features.connection.readySignedOut.connect([this] { features.social.trySocialReg(); });
+    features.lifecycle.returnedSignedOut.connect([this] { features.social.trySocialReg(); });
 }
 
 /// What one feature does when something happens in another.

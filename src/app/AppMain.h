@@ -22,6 +22,7 @@ public:
 
 private:
     void connectLifecycle();
+    void connectWeb();
     void connectFeatures();
     void onLanguageChanged();
 

@@ -20,11 +20,14 @@
 #include "features/OnlineTournament.h"
 #include "features/Outbox.h"
 #include "features/Players.h"
+#include "features/PushMessages.h"
 #include "features/Question.h"
 #include "features/QuestionBase.h"
+#include "features/QuestionProposal.h"
 #include "features/QuestionReports.h"
 #include "features/Ratings.h"
 #include "features/SocialLogin.h"
+#include "features/SymptomSearch.h"
 #include "features/Tournaments.h"
 #include "features/WebPages.h"
 #include "store/LocalStore.h"
@@ -57,8 +60,11 @@ struct Features {
 
     // The web and outside services
     WebPages web{context};
-    SocialLogin social{context};
+    SocialLogin social{context, web, account};
     Coins coins{context};
+    PushMessages push{context};
+    QuestionProposal proposal{context};
+    SymptomSearch symptoms{context, web};
 
     // Study
     DoctorsWay way{context, web};

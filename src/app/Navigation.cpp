@@ -52,12 +52,15 @@ void Navigation::connectChrome()
     StatusBar& bar = shell.statusBar;
     bar.backBt.onClick(
         [this] { shell.platform.device.hasBackKey() ? sendKeyBack() : sendKeyMenu(); });
+    bar.forumBt.onClick([this] { app.web.goForum(); });
     bar.title.onClick([this] { sendKeyBack(); });
     bar.messages.onClick([this] { app.chat.goMessages(); });
     bar.events.onClick([this] { app.events.goEvents(); });
 
     SideMenu& menu = shell.sideMenu;
     menu.menuP5.onClick([this] { app.friends.goFriends(); });
+    menu.menuP1.onClick([this] { app.web.showHelpWeb(); });
+    menu.menuP2.onClick([this] { app.web.showAbout(); });
     menu.menuP4.onClick([this] { app.account.goSettings(); });
     menu.menuExit.onClick([this] { app.lifecycle.closeApp(); });
 }
@@ -78,7 +81,9 @@ void Navigation::checkKeypress(DeviceKey key)
 
 void Navigation::sendKeyBack()
 {
-    if (shell.windows.win2.isShown())
+    if (app.web.isOpen())
+        app.web.goBack();
+    else if (shell.windows.win2.isShown())
         shell.windows.closeWin2();
     else if (shell.windows.win.isShown())
         shell.windows.closeWin();

@@ -13,8 +13,10 @@
 #include "pages/OTournQstPage.h"
 #include "pages/PlayPage.h"
 #include "pages/PlayerPages.h"
+#include "pages/ProposalPages.h"
 #include "pages/QuestionBasePages.h"
 #include "pages/RatingPages.h"
+#include "pages/SymptomPages.h"
 #include "pages/TournsPage.h"
 
 namespace {
@@ -48,11 +50,21 @@ Pages::Pages(Features& features)
       app(features)
 {
     defineAccountPages();
+    defineWebLinkedPages();
     defineStudyPages(builder, app);
     defineCommunityPages();
     defineRatingPages();
     defineQuestionBasePages();
     defineGamePages();
+}
+
+/// No button opens these; the help page links to them.
+void Pages::defineWebLinkedPages()
+{
+    builder.define(PageId::SendQstPage, buildSendQstPage, app.proposal);
+    builder.define(PageId::SendQstThmPage, buildSendQstThmPage, app.proposal);
+    for (const SymptomSearch::Kind& kind : SymptomSearch::kinds)
+        builder.define(kind.page, buildSymptomPage, app.symptoms, app.hints);
 }
 
 void Pages::defineAccountPages()
@@ -61,6 +73,7 @@ void Pages::defineAccountPages()
     builder.define(PageId::LoginPage, buildLoginPage, app.session, app.account, app.social);
     builder.define(PageId::PassRecPage, buildPassRecPage, app.account);
     builder.define(PageId::RegPage, buildRegPage, app.account);
+    builder.define(PageId::RegSocPage, buildRegSocPage, app.account, app.social);
     builder.define(PageId::SettingsPage, buildSettingsPage, app.profile, app.account, app.hints);
     builder.define(PageId::AvaPage, buildAvaPage, app.profile, app.account);
     builder.define(PageId::BgsPage, buildBgsPage, app.account);

@@ -17,6 +17,7 @@ public:
 
 private:
     void defineAccountPages();
+    void defineWebLinkedPages();
     void defineCommunityPages();
     void defineRatingPages();
     void defineQuestionBasePages();

@@ -13,6 +13,8 @@
 #include "replies/QuestionBaseReplies.h"
 #include "replies/RatingReplies.h"
 #include "replies/SearchReplies.h"
+#include "replies/SocialLoginReplies.h"
+#include "replies/SymptomReplies.h"
 #include "replies/TournamentReplies.h"
 #include "replies/WayReplies.h"
 
@@ -24,6 +26,8 @@ Replies::Replies(Features& app, Pages& pages)
     addNoticeReplies(dispatcher, app.shell.notices);
     addPageDataReplies(dispatcher, app.shell.pageSwitch);
     addAccountReplies(dispatcher, app.shell, app.account, app.hints);
+    addSocialLoginReplies(dispatcher, app.social, app.account);
+    addSymptomReplies(dispatcher, app.shell, app.symptoms);
     addGameReplies(app, pages);
     addWayReplies(dispatcher, app.shell, app.way, app.question);
     addCommunityReplies(app);

@@ -1,12 +1,44 @@
 #pragma once
 
 #include "features/Feature.h"
+#include "platform/WebView.h"
 
-/// The web view over the page.
+/// The web view over the page, and the pages that open in it.
 class WebPages final : public Feature {
 public:
-    using Feature::Feature;
+    explicit WebPages(const FeatureContext& context);
 
+    /// Does nothing while a web view is open.
     void showWeb(const QString& address, const Caption& title);
     void closeWeb();
+    bool isOpen() const { return webView != nullptr; }
+    /// To the open view's earlier page, or out of it.
+    void goBack();
+    void openInBrowser(const QString& address);
+
+    void showHelpWeb();
+    void showAbout();
+    void showDis();
+    void goForum();
+
+    /// The address under that key of app.ini, where "{site}" stands for the game host's.
+    QString configuredAddress(const QString& key) const;
+    /// False, and logged, for anything but an http or https address.
+    bool checkAddress(const QString& address);
+
+    /// A page called on the app, with the values of its query as they were written.
+    Signal<const QStringList&> bridgeCalled;
+
+private:
+    void onWebError();
+    void controlLocation();
+    /// False for a bridge address, which is not to be loaded.
+    bool locationChanging(const QString& address);
+    bool isBridge(const QString& page) const;
+
+    std::unique_ptr<WebView> webView;
+    QString curLocation;
+    QString lastTl;
+    QString webTitle;
+    Timer locationTimer;
 };

@@ -1,6 +1,7 @@
 #include "pages/AccountPages.h"
 
 #include "features/Account.h"
+#include "features/SocialLogin.h"
 #include "pages/Page.h"
 #include "pages/SignInViews.h"
 
@@ -60,4 +61,16 @@ void buildRegPage(Page& page, Account& account)
     page.button("Reg", [&] { account.tryRegister(login.text(), email.text(), pass.text()); },
                 {.name = "reg_bt"});
     addTerms(page);
+}
+
+void buildRegSocPage(Page& page, const Account& account, SocialLogin& social)
+{
+    page.setTitle("Reg");
+    Column form = page.inner(page.PADDING, page.PADDING);
+    Input& login = form.input("login", {.placeholder = "LName", .maxChars = 15});
+    Input& email = form.input("mail", {.placeholder = QString("E-mail"), .maxChars = 50});
+    login.setText(account.socData.login);
+    email.setText(account.socData.email);
+    form.button("Complete", [&] { social.tryRegSoc(login.text(), email.text()); },
+                {.name = "reg_bt"});
 }

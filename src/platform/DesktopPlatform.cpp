@@ -37,6 +37,9 @@ DesktopPlatform::DesktopPlatform(int appOS, QSize windowSize)
                .socket = socket,
                .soundPlayer = sound,
                .keyStore = keyStore,
+               .browser = browser,
+               .advertising = advertising,
+               .push = push,
                .exit = [] { QApplication::exit(); }}
 {
 }

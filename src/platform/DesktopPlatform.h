@@ -6,6 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "platform/StandInAdvertising.h"
+#include "platform/StandInPush.h"
+#include "platform/SystemBrowser.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemKeyStore.h"
 #include "platform/SystemSound.h"
@@ -30,6 +33,9 @@ private:
     TcpSocket socket{guard};
     SystemSound sound{device.packageDir, logs};
     SystemKeyStore keyStore{device, logs};
+    SystemBrowser browser{device.packageDir, stage, guard, logs};
+    StandInAdvertising advertising{stage, clock};
+    StandInPush push{clock};
 
 public:
     const Platform platform;

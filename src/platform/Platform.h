@@ -5,11 +5,14 @@
 #include <QSize>
 #include <QString>
 
+class Advertising;
+class Browser;
 class Clock;
 class Guard;
 class Http;
 class KeyStore;
 class Logs;
+class PushService;
 class Random;
 class Socket;
 class SoundPlayer;
@@ -40,5 +43,8 @@ struct Platform {
     Socket& socket;
     SoundPlayer& soundPlayer;
     KeyStore& keyStore;
+    Browser& browser;
+    Advertising& advertising;
+    PushService& push;
     Action exit;
 };

@@ -24,6 +24,17 @@ std::optional<DeviceKey> deviceKeyOf(int key)
     }
 }
 
+std::optional<DeviceKey> deviceKeyOf(const QEvent& event)
+{
+    if (event.type() == QEvent::KeyPress)
+        return deviceKeyOf(static_cast<const QKeyEvent&>(event).key());
+    const bool isPress =
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (isPress && static_cast<const QMouseEvent&>(event).button() == Qt::BackButton)
+        return DeviceKey::Back;
+    return std::nullopt;
+}
+
 } // namespace
 
 Stage::Stage(Guard& guard, QSize size) : guard(guard), rootNode(new Node), router(*rootNode)
@@ -49,11 +60,19 @@ void Stage::handOverTo(const QUrl& address)
         setInBackground(true);
 }
 
+bool Stage::takeDeviceKey(const QEvent& event)
+{
+    const std::optional<DeviceKey> key = deviceKeyOf(event);
+    const bool isRepeat =
+        event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
+    if (key && !isRepeat) // Held down, the key would make the menu flutter.
+        guard.run([&] { keyPressed(*key); });
+    return key.has_value();
+}
+
 void Stage::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::BackButton)
-        guard.run([this] { keyPressed(DeviceKey::Back); });
-    else if (event->button() == Qt::LeftButton)
+    if (!takeDeviceKey(*event) && event->button() == Qt::LeftButton)
         guard.run([&] { press(*event); });
 }
 
@@ -120,11 +139,8 @@ void Stage::wheelEvent(QWheelEvent* event)
 
 void Stage::keyPressEvent(QKeyEvent* event)
 {
-    const auto key = deviceKeyOf(event->key());
-    if (!key)
+    if (!takeDeviceKey(*event))
         QGraphicsView::keyPressEvent(event);
-    else if (!event->isAutoRepeat()) // Held down, the key would make the menu flutter.
-        guard.run([&] { keyPressed(*key); });
 }
 
 void Stage::keyReleaseEvent(QKeyEvent* event)

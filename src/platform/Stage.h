@@ -21,6 +21,8 @@ public:
     /// Opens the address in the system browser. The app is in the background until its window is
     /// next activated.
     void handOverTo(const QUrl& address);
+    /// Raises `keyPressed` if the event is the press of a device key, for whichever widget it was.
+    bool takeDeviceKey(const QEvent& event);
 
     /// Raised anywhere on the screen, except for a press that selects text in the focused editor.
     Signal<> pressed;

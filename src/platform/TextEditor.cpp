@@ -19,7 +19,7 @@ QString onOneLine(QString text)
 } // namespace
 
 TextEditor::TextEditor(const TextFormat& format, Options options)
-    : options(std::move(options)), proxy(new QGraphicsProxyWidget(this))
+    : options(std::move(options)), font(format.font), proxy(new QGraphicsProxyWidget(this))
 {
     QWidget* editor = this->options.multiLine ? makeMultiLineEditor() : makeLineEditor();
     editor->setFont(format.font);
@@ -129,13 +129,27 @@ void TextEditor::setSize(QSizeF size)
 {
     setContentRect({{}, size});
     proxy->resize(size);
+    fitPlaceholder();
+}
+
+void TextEditor::fitPlaceholder()
+{
+    if (!line)
+        return;
+    constexpr qreal lineEditMargins = 6;
+    const int smallest = font.pixelSize() * 2 / 3;
+    const qreal room = contentRect().width() - lineEditMargins;
+    QFont fitted = font;
+    while (text().isEmpty() && fitted.pixelSize() > smallest
+           && QFontMetricsF(fitted).horizontalAdvance(placeholderText) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    line->setFont(fitted);
 }
 
 QSizeF TextEditor::textSize() const
 {
     const QString shown = line ? line->displayText() : text();
-    return QFontMetricsF(proxy->widget()->font())
-        .size(0, shown.isEmpty() ? placeholderText : shown);
+    return QFontMetricsF(font).size(0, shown.isEmpty() ? placeholderText : shown);
 }
 
 bool TextEditor::isFocused() const

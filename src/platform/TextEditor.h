@@ -47,8 +47,11 @@ private:
     int cursor() const;
     void show(const QString& text, int cursor);
     void enforceLimits();
+    /// A placeholder that is too long for the line is set smaller.
+    void fitPlaceholder();
 
     Options options;
+    QFont font;
     QLineEdit* line = nullptr;
     QPlainTextEdit* lines = nullptr;
     QGraphicsProxyWidget* proxy;

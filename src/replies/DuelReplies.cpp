@@ -81,5 +81,4 @@ void addAnswerReplies(ReplyDispatcher& dispatcher, Shell& shell, Question& quest
         if (Button* answer = question.answer(fields.integer(2)))
             answer->hide();
     });
-    dispatcher.on(reportSentReply, [&] { shell.windows.closeWin2(); });
 }

@@ -84,6 +84,7 @@ const Scenes scenes{
      [](Phone& phone) {
          phone.host().push("ok#76#1#120#845000##3#" + university(phone) + "#Tver##9000#4100");
      }},
+    {"19 player of the month", [](Phone& phone) { showRating(phone, Ratings::OfTheMonth, "1!1"); }},
     {"18 no university",
      [](Phone& phone) {
          phone.features().profile.univer.clear();

@@ -1,6 +1,8 @@
 #include "kit/Phone.h"
 
 #include "platform/NetworkHttp.h"
+#include "platform/StandInAdvertising.h"
+#include "platform/SystemBrowser.h"
 #include "platform/TcpSocket.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,10 @@ struct Phone::Run {
     TcpSocket socket{guard};
     NetworkHttp http{guard};
     FileKeyStore keyStore{phone.storageDir() + "/settings.key"};
+    ScriptedBrowser browser{stage, guard};
+    SystemBrowser systemBrowser{phone.options.packageDir, stage, guard, logs};
+    StandInAdvertising advertising{stage, clock};
+    ScriptedPush push{clock, phone.options.pushAvailability};
     Platform platform{
         .device = {.appOS = phone.options.appOS,
                    .language = phone.options.language,
@@ -77,6 +83,9 @@ struct Phone::Run {
         .socket = phone.options.realNetwork ? static_cast<Socket&>(socket) : host,
         .soundPlayer = phone,
         .keyStore = keyStore,
+        .browser = phone.options.realBrowser ? static_cast<Browser&>(systemBrowser) : browser,
+        .advertising = advertising,
+        .push = push,
         .exit = [this] { phone.hasExited = true; },
     };
     AppMain app{platform};
@@ -263,6 +272,16 @@ ManualClock& Phone::clock()
 ScriptedHost& Phone::host()
 {
     return run->host;
+}
+
+ScriptedBrowser& Phone::browser()
+{
+    return run->browser;
+}
+
+ScriptedPush& Phone::push()
+{
+    return run->push;
 }
 
 ScriptedSite& Phone::site()

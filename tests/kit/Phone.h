@@ -3,7 +3,9 @@
 #include "app/AppMain.h"
 #include "kit/Finger.h"
 #include "kit/ManualClock.h"
+#include "kit/ScriptedBrowser.h"
 #include "kit/ScriptedHost.h"
+#include "kit/ScriptedPush.h"
 #include "kit/ScriptedSite.h"
 #include "platform/Guard.h"
 #include "platform/KeyStore.h"
@@ -17,9 +19,11 @@ struct PhoneOptions {
     int appOS = 1;
     QString language = "en";
     QString packageDir = PACKAGE_DIR;
+    PushService::Availability pushAvailability = PushService::SUCCESS;
     QString homeDir;          ///< Empty: a temporary folder.
     bool showsHelp = false;   ///< Else help windows are switched off, and sounds on.
     bool realNetwork = false; ///< Else the app talks to `host` and `site`.
+    bool realBrowser = false; ///< Else web pages open in `browser`.
 };
 
 /// The app on a pretend device with storage of its own, worked as a player would work it.
@@ -81,6 +85,8 @@ public:
     ManualClock& clock();
     ScriptedHost& host();
     ScriptedSite& site();
+    ScriptedBrowser& browser();
+    ScriptedPush& push();
     /// Holds "config" and "data", as XDG_CONFIG_HOME and XDG_DATA_HOME would.
     QString homeDir() const { return options.homeDir.isEmpty() ? folder.path() : options.homeDir; }
     QString configDir() const { return homeDir() + "/config/Cortamendix"; }

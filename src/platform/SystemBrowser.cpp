@@ -1,0 +1,33 @@
+#include "platform/SystemBrowser.h"
+
+#include "platform/Guard.h"
+#include "platform/Stage.h"
+
+SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs)
+    : stage(stage), guard(guard), plugin(packageDir, "web", logs)
+{
+}
+
+std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::Listener listener)
+{
+    WebEngine* engine = plugin.get();
+    if (!engine)
+        return nullptr;
+    return engine->createView(stage, viewPort, guarded(std::move(listener)),
+                              [this](const QEvent& event) { return stage.takeDeviceKey(event); });
+}
+
+void SystemBrowser::openOutside(const QUrl& address)
+{
+    stage.handOverTo(address);
+}
+
+WebView::Listener SystemBrowser::guarded(WebView::Listener listener)
+{
+    const auto allows = [this, handler = listener.locationChanging](const QString& address) {
+        bool isAllowed = false;
+        guard.run([&] { isAllowed = handler(address); });
+        return isAllowed;
+    };
+    return {allows, [this, handler = listener.failed] { guard.run(handler); }};
+}

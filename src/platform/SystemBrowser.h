@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Browser.h"
+#include "platform/Plugin.h"
+#include "platform/WebEngine.h"
+
+class Guard;
+class Stage;
+
+/// The desktop's own browser, and a web view whose engine is loaded when first needed.
+class SystemBrowser final : public Browser {
+public:
+    SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs);
+
+    std::unique_ptr<WebView> createWebView(QRect viewPort, WebView::Listener listener) override;
+    void openOutside(const QUrl& address) override;
+
+private:
+    WebView::Listener guarded(WebView::Listener listener);
+
+    Stage& stage;
+    Guard& guard;
+    Plugin<WebEngine> plugin;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class Account;
+class ReplyDispatcher;
+class SocialLogin;
+
+void addSocialLoginReplies(ReplyDispatcher& dispatcher, SocialLogin& social, Account& account);

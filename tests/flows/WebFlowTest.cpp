@@ -1,0 +1,107 @@
+#include "support/AppTest.h"
+
+namespace {
+
+const QString help = "http://127.0.0.1:8058/app_html/n_help.html";
+const QString bridge = "http://server_command/?";
+
+class WebFlow : public SignedInTest {
+protected:
+    void openHelp()
+    {
+        tapMenuItem("Help");
+        settle();
+    }
+};
+
+TEST_F(WebFlow, BackGoesThroughTheHistoryAndThenToThePage)
+{
+    open(PageId::PlayPage);
+    const QString pageTitle = title();
+    openHelp();
+    features().web.showAbout();
+    EXPECT_EQ(title(), "Help");
+    EXPECT_EQ(browser().viewPort.top(), shell().layout.contentTop());
+
+    browser().follow("http://other.example/?a=8");
+    pressBack();
+    EXPECT_THAT(browser().history, ElementsAre(help));
+    pressBack();
+    settle();
+    EXPECT_FALSE(browser().isOpen());
+    EXPECT_EQ(title(), pageTitle);
+    EXPECT_EQ(page(), PageId::PlayPage);
+}
+
+TEST_F(WebFlow, WhatCannotOpenSaysWhy)
+{
+    openHelp();
+    browser().failToLoad();
+    EXPECT_FALSE(browser().isOpen());
+    EXPECT_EQ(notice(), ln("CantOpenWeb"));
+
+    features().session.offlineMode = true;
+    tapMenuItem(ln("About"));
+    EXPECT_FALSE(browser().isOpen());
+    EXPECT_EQ(notice(), ln("OfflineMode"));
+
+    browser().hasEngine = false;
+    features().web.goForum();
+    EXPECT_EQ(notice(), ln("CantOpenWeb"));
+    EXPECT_NE(title(), "Forum");
+}
+
+TEST_F(WebFlow, IncompleteUnknownAndUnsafeCallsDoNothing)
+{
+    openHelp();
+    for (const char* query : {"", "a=3", "a=9", "a=x", "a=6", "a=2&b=1&c=1&d=1&e=1",
+                              "a=4&b=file:///etc/passwd", "a=4&b=javascript:alert(1)"}) {
+        browser().follow(bridge + query);
+        settle();
+        EXPECT_THAT(browser().history, ElementsAre(help)) << query;
+    }
+    EXPECT_THAT(browser().openedOutside, IsEmpty());
+
+    browser().follow(bridge + "a=5&b=%zz");
+    EXPECT_THAT(host().received("getuser"), IsEmpty());
+    EXPECT_EQ(faults().size(), 1);
+    eventLog.clear();
+}
+
+TEST_F(WebFlow, BridgeActsOnItsValuesByPosition)
+{
+    openHelp();
+    browser().follow(bridge + "z=5&a=%D0%AF+b" + "dddddd");
+    browser().follow("http://127.0.0.2:8058/server_command.php?a=4&b=https://med.example/a?b=c");
+    EXPECT_THAT(host().received("getuser"), ElementsAre(testing::Truly([](const QString& fields) {
+                    return fields.contains("Я b=");
+                })));
+    EXPECT_THAT(browser().openedOutside, ElementsAre("https://med.example/a?b=c"));
+
+    browser().follow(bridge + "a=7&b=%D0%AF");
+    EXPECT_FALSE(browser().isOpen());
+    EXPECT_EQ(features().chat.messUser, "Я");
+}
+
+TEST_F(WebFlow, TheWatchCatchesAnAddressThatWasNotAnnouncedOnce)
+{
+    openHelp();
+    browser().history << bridge + "a=5&b=boris";
+    advance(1s);
+    EXPECT_EQ(host().received("getuser").size(), 1);
+}
+
+TEST_F(WebFlow, AnyPageNumberLeavesAWorkingApp)
+{
+    for (int number = -1; number <= 68; ++number) {
+        features().web.showHelpWeb();
+        browser().follow(bridge + "a=6&b=" + QString::number(number));
+        settle();
+        EXPECT_FALSE(browser().isOpen());
+        features().account.goMainPage();
+        settle();
+        ASSERT_TRUE(sees("Play")) << number;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "kit/LocalGame.h"
+#include "platform/Stage.h"
+#include "support/AppTest.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QThread>
+
+/// The engine and the libraries below it keep their singletons until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
+}
+
+namespace {
+
+bool isEngineLoaded()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QFile::ReadOnly) && maps.readAll().contains("WebEngineCore");
+}
+
+/// The real engine against the local host, worked by the keyboard.
+class RealWebView : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        phone.options.realBrowser = true;
+        game.restart(phone);
+        phone.stage().show();
+        phone.stage().activateWindow();
+    }
+
+    /// The engine keeps real time.
+    bool eventually(const std::function<bool()>& isDone)
+    {
+        for (const QDeadlineTimer deadline(60s); !isDone() && !deadline.hasExpired();) {
+            game.advance(50ms);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QThread::msleep(20);
+        }
+        return isDone();
+    }
+
+    QWidget* view()
+    {
+        for (QWidget* child : phone.stage().findChildren<QWidget*>())
+            if (child->inherits("QWebEngineView") && child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    bool comesTo(const QString& path)
+    {
+        return eventually([&] {
+            return view() && view()->property("url").toUrl().path() == path
+                   && view()->property("title") == "Cortamendix";
+        });
+    }
+
+    void press(int key, const QString& text = {})
+    {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, {}, text);
+            QCoreApplication::sendEvent(phone.stage().focusWidget(), &event);
+        }
+    }
+
+    /// A page drops keys until it is first drawn, and nothing tells when that is.
+    bool activateFirstControlUntil(const std::function<bool()>& isDone)
+    {
+        QDeadlineTimer nextTry(1s);
+        return eventually([&] {
+            if (!isDone() && view() && nextTry.hasExpired()) {
+                press(Qt::Key_Tab);
+                press(Qt::Key_Return, "\r");
+                nextTry.setRemainingTime(5s);
+            }
+            return isDone();
+        });
+    }
+
+    LocalGame game;
+    Phone& phone = game.addPhone();
+    WebPages& web() { return phone.features().web; }
+};
+
+TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
+{
+    const WId window = phone.stage().winId();
+    EXPECT_FALSE(isEngineLoaded());
+
+    web().showAbout();
+    EXPECT_TRUE(isEngineLoaded());
+    ASSERT_TRUE(comesTo("/app_html/n_about.html"));
+    ASSERT_TRUE(activateFirstControlUntil(
+        [&] { return view()->property("url").toUrl().path() == "/app_html/n_help.html"; }));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(comesTo("/app_html/n_about.html"));
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(web().isOpen());
+
+    // A navigation that the bridge cancels is no load error; a redirect reaches the bridge.
+    web().showWeb("http://server_command/?action=3", "Help");
+    const QDeadlineTimer quiet(1s);
+    eventually([&] { return quiet.hasExpired(); });
+    EXPECT_TRUE(web().isOpen());
+    web().closeWeb();
+    phone.features().social.socRegVk();
+    ASSERT_TRUE(comesTo("/authorize"));
+    ASSERT_TRUE(activateFirstControlUntil([&] { return phone.page() == PageId::RegSocPage; }));
+    game.settle();
+    phone.tap("Complete");
+    game.settle();
+    EXPECT_TRUE(phone.features().session.logined);
+
+    for (const QString& broken :
+         {phone.shell().language.site + "/none", QString("http://127.0.0.1:1/")}) {
+        web().showWeb(broken, "Help");
+        EXPECT_TRUE(eventually([&] { return !web().isOpen(); }));
+        EXPECT_EQ(phone.notice(), phone.ln("CantOpenWeb"));
+    }
+    EXPECT_EQ(phone.stage().winId(), window);
+    EXPECT_THAT(phone.faults(), IsEmpty());
+}
+
+} // namespace
