@@ -151,7 +151,7 @@ TEST_F(ChatFlow, AResendThatFailsWaitsAgainInItsOldPlace)
     reportOnline("1");
     advance(1s);
     host().isUp = false;
-    host().close();
+    host().hangUp();
     features().players.showUserInfo("boris"); // Displaces the resend, which is still unanswered.
     openChat("boris");
     EXPECT_THAT(bubbles(), ElementsAre("later", "hi (waits)"));

@@ -90,7 +90,6 @@ const Scenes scenes{
          phone.features().profile.univer.clear();
          showRating(phone, Ratings::OwnUniversity, "1!1");
      }},
-    {"19 player of the month", [](Phone& phone) { showRating(phone, Ratings::OfTheMonth, "1!1"); }},
     {"20 one university",
      [](Phone& phone) { showRating(phone, Ratings::OneUniversity, "2!1!" + university(phone)); }},
     {"31 friends",
