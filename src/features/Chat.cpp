@@ -73,9 +73,9 @@ ChatMessageList Chat::readConversation(const QString& partner)
 void Chat::sendMessage(const QString& text)
 {
     if (text.isEmpty())
-        shell.notices.showNotice("EnterMess");
-    else
-        link.sendCommand(command::sendMess(session, messUser, text, MessageOrigin::typed));
+        return shell.notices.showNotice("EnterMess");
+    messageTyped(text);
+    link.sendCommand(command::sendMess(session, messUser, text, MessageOrigin::typed));
 }
 
 void Chat::messageDelivered(const QString& recipient, const QString& text)

@@ -35,6 +35,7 @@ public:
 
     QString messUser;                        ///< To whom the player writes.
     Signal<const ChatMessage&> messageAdded; ///< To the chat on the screen.
+    Signal<const QString&> messageTyped;     ///< This text is about to go to `messUser`.
 
 private:
     void keep(const NewMessage& message);

@@ -1,7 +1,6 @@
 #include "features/Outbox.h"
 
 #include "features/Chat.h"
-#include "store/ChatStore.h"
 
 namespace {
 
@@ -14,19 +13,34 @@ Outbox::Outbox(const FeatureContext& context, ChatStore& store, Chat& chat)
     : Feature(context), store(store), chat(chat)
 {
     link.displaced.connect([this](const CommandFrame& command) { keepIfMessage(command); });
+    // A refusal of that text now means the new message, not one resent earlier.
+    chat.messageTyped.connect([this, &chat](const QString& text) {
+        resent.remove({chat.messUser, text});
+    });
 }
 
 void Outbox::keepIfMessage(const CommandFrame& displaced)
 {
     if (const auto message = command::messageIn(displaced))
-        chat.keepWaiting(message->recipient, message->text);
+        keepUndelivered(message->recipient, message->text);
 }
 
 void Outbox::recipientOffline(const QString& recipient, const QString& text)
 {
-    // Else the message would go out, come back and be stored anew every second.
+    // Else the message would go out and come back every second.
     onlineMess.removeAll(recipient);
-    chat.keepWaiting(recipient, text);
+    keepUndelivered(recipient, text);
+}
+
+/// A resent message is in the history already, so it is not stored a second time.
+void Outbox::keepUndelivered(const QString& recipient, const QString& text)
+{
+    if (!resent.contains({recipient, text}))
+        return chat.keepWaiting(recipient, text);
+    const MessageRow message = resent.take({recipient, text});
+    store.putBack(message);
+    if (chat.isShownWith(recipient))
+        shownMessageReturned(message);
 }
 
 void Outbox::countUpdate()
@@ -64,8 +78,9 @@ bool Outbox::sendOldestTo(const QString& recipient)
     const std::optional<MessageRow> message = store.notSendMess(recipient);
     if (!message)
         return false;
+    resent.insert({recipient, message->text}, *message);
     link.sendCommand(command::sendMess(session, recipient, message->text, MessageOrigin::stored));
     if (chat.isShownWith(recipient))
-        shownMessageSent();
+        shownMessageSent(*message);
     return true;
 }

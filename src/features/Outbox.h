@@ -1,9 +1,11 @@
 #pragma once
 
 #include "features/Feature.h"
+#include "store/ChatStore.h"
+
+#include <QMultiMap>
 
 class Chat;
-class ChatStore;
 struct OnlineFlags;
 
 /// Messages that could not be delivered: it keeps them, asks now and then whether their
@@ -22,10 +24,13 @@ public:
     void sendToOnline();
 
     /// The oldest waiting message of the chat on the screen has gone out.
-    Signal<> shownMessageSent;
+    Signal<const MessageRow&> shownMessageSent;
+    /// Such a message did not get through, and waits again.
+    Signal<const MessageRow&> shownMessageReturned;
 
 private:
     void keepIfMessage(const CommandFrame& displaced);
+    void keepUndelivered(const QString& recipient, const QString& text);
     bool sendOldestTo(const QString& recipient);
 
     ChatStore& store;
@@ -33,4 +38,6 @@ private:
     int messUpdate = 0;     ///< Status updates since the recipients were last asked about.
     QStringList sendNames;  ///< Those asked about...
     QStringList onlineMess; ///< ...and which of them are online.
+    /// What went out again, by recipient and text, which is all that a refusal names.
+    QMultiMap<std::pair<QString, QString>, MessageRow> resent;
 };

@@ -19,15 +19,16 @@ void QuestionBase::goQstBaseQst(const QuestionKey& question)
 
 void QuestionBase::questionShown(const QuestionKey& question)
 {
-    shown = question;
+    uqDt1 = question.author;
+    uqDt2 = question.id;
     uqShowComments();
-    link.sendCommand(command::getUqRank(session, shown.author, shown.id));
+    link.sendCommand(command::getUqRank(session, uqDt1, uqDt2));
 }
 
 void QuestionBase::uqShowComments()
 {
     if (pageSwitch.isShown(PageId::QstBaseQstPage))
-        link.sendCommand(command::getUqComm(session, shown.author, shown.id));
+        link.sendCommand(command::getUqComm(session, uqDt1, uqDt2));
 }
 
 void QuestionBase::uqSendComment(const QString& comment)
@@ -35,7 +36,7 @@ void QuestionBase::uqSendComment(const QString& comment)
     if (comment.isEmpty())
         shell.notices.showNotice("NotAllFieldsFilled");
     else
-        link.sendCommand(command::sendUqComm(session, shown.author, shown.id, comment));
+        link.sendCommand(command::sendUqComm(session, uqDt1, uqDt2, comment));
 }
 
 void QuestionBase::uqRankUp()
@@ -57,12 +58,12 @@ void QuestionBase::uqRankDown()
 
 void QuestionBase::uqRankUpGo(bool isSpecial)
 {
-    link.sendCommand(command::setUqRank(session, shown.author, shown.id, true, isSpecial));
+    link.sendCommand(command::setUqRank(session, uqDt1, uqDt2, true, isSpecial));
 }
 
 void QuestionBase::uqRankDownGo()
 {
-    link.sendCommand(command::setUqRank(session, shown.author, shown.id, false, false));
+    link.sendCommand(command::setUqRank(session, uqDt1, uqDt2, false, false));
 }
 
 void QuestionBase::setUQRank(int value, bool hasVoted)

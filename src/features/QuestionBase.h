@@ -50,6 +50,7 @@ private:
     /// Nullopt, with a notice, unless every input is filled.
     std::optional<QuestionDraft> readForm();
 
-    QuestionKey shown; ///< The question whose page was built last.
+    QString uqDt1; ///< The author of the question whose page was built last...
+    QString uqDt2; ///< ...and its id.
     QString editedId;
 };

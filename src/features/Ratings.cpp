@@ -5,7 +5,7 @@ void Ratings::goRank(Kind kind, int page, const QString& university)
     request(PageId::Rank1Page, command::getRank2(session, kind, page, max, university, allRank1));
 }
 
-void Ratings::changeAllRank(Kind shown)
+void Ratings::flipAllRank(Kind shown)
 {
     allRank1 = !allRank1;
     goRank(shown);

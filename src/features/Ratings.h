@@ -17,12 +17,29 @@ public:
 
     void goRank(Kind kind = OfTheMonth, int page = anyPage, const QString& university = {});
     void goRankM() { goRank(); }
-    void changeAllRank(Kind shown);
+    void goRank1() { goRank(Overall); }
+    void goRank2() { goRank(Universities); }
+    void goRank3() { goRank(OwnUniversity); }
+    void goRank4() { goRank(OfTheMonth); }
+    void goRankPg(Kind kind, int page, const QString& university)
+    {
+        goRank(kind, page, university);
+    }
+
+    // The show-all box of each rating that has one.
+    void changeAllRank() { flipAllRank(Overall); }
+    void changeAllRank2() { flipAllRank(OfTheMonth); }
+    void changeAllRank3() { flipAllRank(OwnUniversity); }
+
     void openUniPage(const QString& universityId);
 
     /// The kind in the reply decides which page is built, whichever was asked for.
     void ratingArrived(int kind, const QString& list);
 
-    int max = 0;           ///< The number of pages of the rating last drawn.
+    int pg = 0;            ///< The page of the rating last drawn...
+    int max = 0;           ///< ...and its number of pages.
     bool allRank1 = false; ///< Show all players.
+
+private:
+    void flipAllRank(Kind shown);
 };

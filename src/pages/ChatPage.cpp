@@ -10,6 +10,7 @@ namespace {
 constexpr Rgb OWN_BUBBLE_COLOR = 0xF0D88D;
 constexpr int longestMessage = 100;
 constexpr auto waitingPrefix = "_not_sended_";
+constexpr auto resentPrefix = "_resent_";
 
 void addInputLine(Page& page, Chat& chat)
 {
@@ -49,6 +50,12 @@ SpriteD& addBubble(Column& column, const ChatMessage& message, bool isOwn)
         isOwn ? OWN_BUBBLE_COLOR : COLOR3);
 }
 
+void showAsWaiting(Node& bubble, qint64 storedDate)
+{
+    bubble.setAlpha(0.5);
+    bubble.setName(waitingPrefix + QString::number(storedDate));
+}
+
 /// Puts the message right below the input, and moves the earlier ones down.
 void addNewMess(Shell& shell, const ChatMessage& message, const QString& ownLogin)
 {
@@ -61,15 +68,13 @@ void addNewMess(Shell& shell, const ChatMessage& message, const QString& ownLogi
     SpriteD& bubble = addBubble(column, message, message.sender == ownLogin);
     for (Node* node : earlier)
         node->moveBy(0, column.y - bubble.y());
-    if (!message.isSent) {
-        bubble.setAlpha(0.5);
-        bubble.setName(waitingPrefix + QString::number(message.storedDate));
-    }
+    if (!message.isSent)
+        showAsWaiting(bubble, message.storedDate);
     if (Node* empty = shell.content.child("del_not_found"))
         empty->hide();
 }
 
-void showOldestAsSent(Shell& shell)
+void showOldestAsSent(Shell& shell, const MessageRow& message)
 {
     const std::vector<Node*>& nodes = shell.content.nodes();
     const auto oldest = std::ranges::find_if(
@@ -77,7 +82,7 @@ void showOldestAsSent(Shell& shell)
     if (oldest == nodes.end())
         return;
     (*oldest)->setAlpha(1);
-    (*oldest)->setName({});
+    (*oldest)->setName(resentPrefix + QString::number(message.id));
 }
 
 } // namespace
@@ -107,5 +112,10 @@ void followChat(Shell& shell, const Session& session, Chat& chat, Outbox& outbox
         addNewMess(shell, message, session.login());
         shell.scroller.initScroll();
     });
-    outbox.shownMessageSent.connect([&shell] { showOldestAsSent(shell); });
+    outbox.shownMessageSent.connect(
+        [&shell](const MessageRow& message) { showOldestAsSent(shell, message); });
+    outbox.shownMessageReturned.connect([&shell](const MessageRow& message) {
+        if (Node* bubble = shell.content.child(resentPrefix + QString::number(message.id)))
+            showAsWaiting(*bubble, message.date.toMSecsSinceEpoch());
+    });
 }

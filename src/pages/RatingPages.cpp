@@ -18,13 +18,15 @@ struct Tab {
     const char* title;
     const char* picture;
     Rgb color;
+    void (Ratings::*open)();
+    void (Ratings::*toggleAll)(); ///< Null where a pager stands in place of the show-all box.
 };
 
 constexpr Tab tabs[] = {
-    {Ratings::OfTheMonth, "Rank4", "RI4", 0x999BFF},
-    {Ratings::Overall, "Rank1", "RI1", 0xE8D767},
-    {Ratings::Universities, "Rank2", "RI2", 0xF68484},
-    {Ratings::OwnUniversity, "Rank3", "RI3", 0x78F06F},
+    {Ratings::OfTheMonth, "Rank4", "RI4", 0x999BFF, &Ratings::goRank4, &Ratings::changeAllRank2},
+    {Ratings::Overall, "Rank1", "RI1", 0xE8D767, &Ratings::goRank1, &Ratings::changeAllRank},
+    {Ratings::Universities, "Rank2", "RI2", 0xF68484, &Ratings::goRank2, nullptr},
+    {Ratings::OwnUniversity, "Rank3", "RI3", 0x78F06F, &Ratings::goRank3, &Ratings::changeAllRank3},
 };
 
 const Tab& tabOf(Ratings::Kind kind)
@@ -42,7 +44,7 @@ Node& addTab(Surface& surface, const Tab& tab, Ratings& ratings)
     picture.setPos((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2);
     picture.setAlpha(0.6);
     node.setChildrenTakePointer(false);
-    node.onClick([&ratings, kind = tab.kind] { ratings.goRank(kind); });
+    node.onClick(std::bind_front(tab.open, &ratings));
     return node;
 }
 
@@ -101,20 +103,21 @@ void addRows(Column& column, const RankList& list, Ratings& ratings, Players& pl
 void initRankPage(Column& holder, Ratings::Kind kind, const RankList& list, Ratings& ratings,
                   Players& players)
 {
-    const bool isPaged = kind == Ratings::Universities || kind == Ratings::OneUniversity;
-    const auto goRankPg = [&ratings, kind, university = list.universityName](int page) {
-        ratings.goRank(kind, page, university);
+    const Tab& tab = tabOf(kind);
+    const auto turnTo = [&ratings, kind, university = list.universityName](int page) {
+        ratings.goRankPg(kind, page, university);
     };
+    ratings.pg = list.paging.page;
     ratings.max = list.paging.pageCount;
-    addTabs(holder, tabOf(kind), ratings);
-    if (isPaged)
-        addPager(holder, list.paging, goRankPg);
-    else
+    addTabs(holder, tab, ratings);
+    if (tab.toggleAll)
         holder.checkBox("allRank", "ShowAllRank", ratings.allRank1).onChangeF =
-            [&ratings, kind](bool) { ratings.changeAllRank(kind); };
+            [&ratings, toggle = tab.toggleAll](bool) { (ratings.*toggle)(); };
+    else
+        addPager(holder, {ratings.max, ratings.pg}, turnTo);
     addRows(holder, list, ratings, players);
-    if (isPaged)
-        addPager(holder, list.paging, goRankPg);
+    if (!tab.toggleAll)
+        addPager(holder, {ratings.max, ratings.pg}, turnTo);
 }
 
 void addNoUniversityWarning(Page& page)
@@ -158,7 +161,7 @@ void showUniversityCard(Shell& shell, const UniversityCardRecord& university, Ra
     addTallies(details, university.gamesWon, university.gamesLost);
     window.continueBelow(details.bottom());
     window.button("ViewParticipants", [&ratings, id = university.id] {
-        ratings.goRank(Ratings::OneUniversity, Ratings::anyPage, id);
+        ratings.goRankPg(Ratings::OneUniversity, Ratings::anyPage, id);
     });
     shell.windows.initWin();
 }

@@ -43,14 +43,22 @@ QString categoryPicture(const WayCategory& category, bool isOpen)
     return isEmbeddedPicture(name) ? name : "timgAny";
 }
 
+/// English counts up to a lower mark, for as long as the stars do not exceed it.
+int starsToCountUpTo(const Page& page, int stars)
+{
+    const bool isEnglish = page.shell.language.appLang() == "en";
+    return isEnglish && stars <= starsOfCategoryInEnglish ? starsOfCategoryInEnglish
+                                                          : starsOfCategory;
+}
+
 StarBar categoryBar(const Page& page, DoctorsWay& way, const WayCategory& category, bool isOpen)
 {
     constexpr qsizetype longestName = 16;
-    const bool isEnglish = page.shell.language.appLang() == "en";
+    const int stars = way.taskData.ofCategory(category.id);
     return {.text = cut(category.name, longestName),
-            .stars = way.taskData.ofCategory(category.id),
+            .stars = stars,
             .full = starsOfCategory,
-            .shownFull = isEnglish ? starsOfCategoryInEnglish : starsOfCategory,
+            .shownFull = starsToCountUpTo(page, stars),
             .color = isOpen ? OPEN_COLOR : LOCKED_COLOR,
             .action = isOpen ? Action([&way, category] { way.goTask(category); }) : Action()};
 }

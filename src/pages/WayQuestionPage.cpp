@@ -50,13 +50,14 @@ TextLook onPanel(const QString& name = {}, Font font = Font::Big, Rgb color = WH
     return {.name = name, .font = font, .align = Align::Center, .color = color};
 }
 
-/// A dark card down to `last`, which keeps the question from showing through the outcome.
+/// A dark card down to `last`, which keeps the countdown and the question from showing through the
+/// outcome.
 void drawPlate(const Column& panel, const Node& last)
 {
     constexpr Rgb PLATE_COLOR = 0x0F3D3D;
     const qreal PADDING = panel.PADDING;
-    const QRectF area(QPointF(PADDING, (outcomeTop - 1) * PADDING),
-                      QPointF(panel.width - PADDING, last.bottom() + PADDING));
+    const qreal rim = PADDING / 2;
+    const QRectF area(QPointF(rim, rim), QPointF(panel.width - rim, last.bottom() + PADDING));
     Node& plate = *panel.node.child("plate");
     plate.clearDrawing();
     plate.fillRoundRect(area, PADDING, PLATE_COLOR);
@@ -98,8 +99,9 @@ Button& addPanelButton(Column& panel, const char* key, Action action, ButtonLook
 void addPanelButtons(Column& panel, DoctorsWay& way, QuestionReports& reports)
 {
     const auto report = [&reports] { reports.openQstReportWinTask(); };
-    panel.y = panel.PADDING;
-    panel.place(addPanelButton(panel, "ReportQst", report, {.font = Font::Small}), Align::Right);
+    Column top = panel.inner(0, panel.PADDING / 2);
+    top.y = 1.5 * panel.PADDING;
+    top.place(addPanelButton(panel, "ReportQst", report, {.font = Font::Small}), Align::Right);
 
     Button& exit = addPanelButton(panel, "Exit", {});
     exit.setTakesPointer(false);
@@ -132,8 +134,10 @@ void showCoins(Column& panel, int coins)
 
 void addReward(Column& panel, int rewardId)
 {
+    panel.gap = std::round(panel.PADDING / 3); // Leaves room for the buttons below.
     panel.continueBelow(panel.node.child("gold")->bottom());
     Column reward = panel.holder("reward");
+    reward.gap = panel.gap;
     reward.node.setTakesPointer(false);
     reward.place(reward.addPicture(rewardPath(QString::number(rewardId)), 6 * reward.PADDING),
                  Align::Center);

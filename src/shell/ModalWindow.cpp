@@ -8,6 +8,24 @@ namespace {
 /// the page's text from showing through the window's.
 constexpr Rgb dimmedBackground = 0x71777A;
 
+/// On a plate of its own, which keeps the page's text from running through it.
+void addCloseHint(Column& below, qreal lowest)
+{
+    constexpr Rgb PLATE_COLOR = 0x303636;
+    const qreal rim = below.PADDING / 2;
+    Node& plate = below.addHolder();
+    Label& hint = below.label(
+        "Close", {.font = Font::Big, .align = Align::Center, .color = WHITE, .alpha = 0.5});
+    hint.setName("closeHint");
+    hint.setTakesPointer(false);
+    hint.setVisible(hint.bottom() <= lowest);
+    plate.setTakesPointer(false);
+    const QRectF text(hint.x(), hint.y(), hint.width(), hint.height());
+    if (hint.visible())
+        plate.fillRoundRect(text.adjusted(-2 * rim, -rim / 2, 2 * rim, rim / 2), 2 * rim,
+                            PLATE_COLOR);
+}
+
 } // namespace
 
 ModalWindow::ModalWindow(Ui& ui, Scroller& scroller, QString name)
@@ -49,11 +67,7 @@ void ModalWindow::init(Rgb panelColor, qreal footer)
     panel.fillRect(area, dimmedBackground);
     panel.fillRect(area, panelColor, 0.8);
     body->raise();
-    Label& hint = below.label(
-        "Close", {.font = Font::Big, .align = Align::Center, .color = WHITE, .alpha = 0.5});
-    hint.setName("closeHint");
-    hint.setTakesPointer(false);
-    hint.setVisible(hint.bottom() <= layout.contMaxH - footer);
+    addCloseHint(below, layout.contMaxH - footer);
 
     window->show();
     showed = true;

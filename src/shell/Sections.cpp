@@ -21,15 +21,6 @@ void Sections::showHided(int number)
         hidedContentV[number] = !hidedContentV[number];
 }
 
-void Sections::resize(int number, const std::function<void()>& change)
-{
-    const Node* section = hidedContent.at(number);
-    const qreal before = section->height();
-    change();
-    if (section->visible())
-        scroller.shiftBelow(*section, section->height() - before);
-}
-
 bool Sections::step()
 {
     bool moved = false;

@@ -18,9 +18,6 @@ public:
     void clear() { hidedContent.clear(); }
     /// Toggles the section.
     void showHided(int number);
-    void open(int number) { hidedContentV[number] = true; }
-    /// The section's height changes by what `change` does; the page follows.
-    void resize(int number, const std::function<void()>& change);
     bool step();
 
 private:

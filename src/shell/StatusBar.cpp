@@ -22,6 +22,7 @@ StatusBar::StatusBar(Ui& ui, Node& layer, const Device& device)
     backBt.setAlpha(0.5);
     title.setColor(COLOR2);
     placeAfter(title, backBt, std::round(bar.PADDING / 2));
+    title.limitWidth(events.left() - title.x());
     helpBt.setX(width - height);
 
     const qreal strip = std::ceil(bar.PADDING / 3);

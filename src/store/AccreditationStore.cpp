@@ -54,47 +54,47 @@ QString brokenRow(const QString& table, int id)
 
 void AccreditationStore::open(const QString& languageFolder, const QString& userCopy)
 {
-    tests.open(languageFolder + "/acr_tests.db", Database::Mode::readOnly);
-    tasks.open(languageFolder + "/acr_tasks.db", Database::Mode::readOnly);
-    user.open(userCopy, Database::Mode::update);
+    sqlConnectionSyncAcrTs.open(languageFolder + "/acr_tests.db", Database::Mode::readOnly);
+    sqlConnectionSyncAcrTa.open(languageFolder + "/acr_tasks.db", Database::Mode::readOnly);
+    sqlConnectionSyncAcrU.open(userCopy, Database::Mode::update);
     pictureFolder = languageFolder + "/acr_tasks_img";
 }
 
 void AccreditationStore::close()
 {
-    tests.close();
-    tasks.close();
-    user.close();
+    sqlConnectionSyncAcrTs.close();
+    sqlConnectionSyncAcrTa.close();
+    sqlConnectionSyncAcrU.close();
     pictureFolder.clear();
 }
 
 std::vector<Theme> AccreditationStore::AcrTeGetThms()
 {
-    return themesOf(tests);
+    return themesOf(sqlConnectionSyncAcrTs);
 }
 
 int AccreditationStore::AcrTeGetQstsCn(int theme)
 {
-    return tests.count(testTable(theme));
+    return sqlConnectionSyncAcrTs.count(testTable(theme));
 }
 
 std::vector<ListEntry> AccreditationStore::AcrTeGetQstsLim(int theme, int offset, int count)
 {
-    return tests
+    return sqlConnectionSyncAcrTs
         .require("SELECT id, qst FROM " + testTable(theme) + " LIMIT ? OFFSET ?", {count, offset})
         .map(entryFrom);
 }
 
 std::optional<TestQuestion> AccreditationStore::AcrTeGetQst(int theme, int id)
 {
-    const Rows rows = tests.require(
+    const Rows rows = sqlConnectionSyncAcrTs.require(
         "SELECT " + questionColumns + " FROM " + testTable(theme) + " WHERE id = ? LIMIT 1", {id});
     return questionFrom(rows, theme, 1);
 }
 
 std::optional<int> AccreditationStore::AcrTeGerRandomThm()
 {
-    const Rows drawn = tests.draw("id, name", "thms", random);
+    const Rows drawn = sqlConnectionSyncAcrTs.draw("id, name", "thms", random);
     return drawn.empty() ? std::nullopt : std::optional(drawn.first().integer(0));
 }
 
@@ -103,8 +103,8 @@ std::optional<TestQuestion> AccreditationStore::AcrTeGetRandomQst(int theme)
     const auto chosen = resolve(theme);
     if (!chosen)
         return std::nullopt;
-    return questionFrom(tests.draw(questionColumns, testTable(*chosen), random), *chosen,
-                        answersInExam);
+    return questionFrom(sqlConnectionSyncAcrTs.draw(questionColumns, testTable(*chosen), random),
+                        *chosen, answersInExam);
 }
 
 std::optional<TestQuestion> AccreditationStore::AcrTeGetRandomQstLim(int theme, int block, int size)
@@ -112,39 +112,39 @@ std::optional<TestQuestion> AccreditationStore::AcrTeGetRandomQstLim(int theme, 
     const auto chosen = resolve(theme);
     if (!chosen)
         return std::nullopt;
-    Rows rows = tests.require("SELECT " + questionColumns + " FROM " + testTable(*chosen)
-                                  + " LIMIT ? OFFSET ?",
-                              {size, qint64{block} * size});
+    Rows rows = sqlConnectionSyncAcrTs.require("SELECT " + questionColumns + " FROM "
+                                                   + testTable(*chosen) + " LIMIT ? OFFSET ?",
+                                               {size, qint64{block} * size});
     random.shuffle(rows);
     return questionFrom(rows, *chosen, answersInExam);
 }
 
 std::vector<Theme> AccreditationStore::AcrTaGetThms()
 {
-    return themesOf(tasks);
+    return themesOf(sqlConnectionSyncAcrTa);
 }
 
 int AccreditationStore::AcrTaGetQstsCn(int theme)
 {
-    return tasks.count(taskTable(theme));
+    return sqlConnectionSyncAcrTa.count(taskTable(theme));
 }
 
 std::vector<ListEntry> AccreditationStore::AcrTaGetQstsLim(int theme, int offset, int count)
 {
-    return tasks
+    return sqlConnectionSyncAcrTa
         .require("SELECT id, stm FROM " + taskTable(theme) + " LIMIT ? OFFSET ?", {count, offset})
         .map(entryFrom);
 }
 
 std::optional<SituationalTask> AccreditationStore::AcrTaGetQst(int theme, int id)
 {
-    const Rows rows = tasks.require(
+    const Rows rows = sqlConnectionSyncAcrTa.require(
         "SELECT id, stm, qsts, ans FROM " + taskTable(theme) + " WHERE id = ? LIMIT 1", {id});
     if (rows.empty())
         return std::nullopt;
     auto task = taskFrom(rows.first());
     if (!task)
-        tasks.report(brokenRow(taskTable(theme), id));
+        sqlConnectionSyncAcrTa.report(brokenRow(taskTable(theme), id));
     return task;
 }
 
@@ -160,22 +160,22 @@ std::optional<QString> AccreditationStore::taskPicturePath(const QString& name) 
 
 void AccreditationStore::AcrUAddChoosed(int theme, int id)
 {
-    user.run("INSERT INTO choosed (id, thm) VALUES (?, ?)", {id, theme});
+    sqlConnectionSyncAcrU.run("INSERT INTO choosed (id, thm) VALUES (?, ?)", {id, theme});
 }
 
 void AccreditationStore::AcrURemChoosed(int theme, int id)
 {
-    user.run("DELETE FROM choosed WHERE id = ? AND thm = ?", {id, theme});
+    sqlConnectionSyncAcrU.run("DELETE FROM choosed WHERE id = ? AND thm = ?", {id, theme});
 }
 
 void AccreditationStore::AcrUAddError(int theme, int id)
 {
-    user.run("INSERT INTO errors (id, thm) VALUES (?, ?)", {id, theme});
+    sqlConnectionSyncAcrU.run("INSERT INTO errors (id, thm) VALUES (?, ?)", {id, theme});
 }
 
 void AccreditationStore::AcrURemError(int theme, int id)
 {
-    user.run("DELETE FROM errors WHERE id = ? AND thm = ?", {id, theme});
+    sqlConnectionSyncAcrU.run("DELETE FROM errors WHERE id = ? AND thm = ?", {id, theme});
 }
 
 std::optional<int> AccreditationStore::resolve(int theme)
@@ -191,7 +191,7 @@ std::optional<TestQuestion> AccreditationStore::questionFrom(const Rows& rows, i
     const Row& row = rows.front();
     const auto answers = textsOfJson(row.text(2));
     if (!answers || answers->size() < answersNeeded) {
-        tests.report(brokenRow(testTable(theme), row.integer(0)));
+        sqlConnectionSyncAcrTs.report(brokenRow(testTable(theme), row.integer(0)));
         return std::nullopt;
     }
     return TestQuestion{row.integer(0), row.text(1), answers->mid(0, answersInExam),

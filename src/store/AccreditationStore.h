@@ -11,7 +11,10 @@ class AccreditationStore {
 public:
     static constexpr int anyTheme = -1;
 
-    AccreditationStore(Logs& logs, Random& random) : random(random), tests(logs), tasks(logs) {}
+    AccreditationStore(Logs& logs, Random& random)
+        : random(random), sqlConnectionSyncAcrTs(logs), sqlConnectionSyncAcrTa(logs)
+    {
+    }
 
     /// `languageFolder` is the language's folder in the package.
     void open(const QString& languageFolder, const QString& userCopy);
@@ -49,8 +52,8 @@ private:
     std::optional<TestQuestion> questionFrom(const Rows& rows, int theme, int answersNeeded) const;
 
     Random& random;
-    BankFile tests;
-    BankFile tasks;
-    Database user;
+    BankFile sqlConnectionSyncAcrTs; ///< The tests.
+    BankFile sqlConnectionSyncAcrTa; ///< The tasks.
+    Database sqlConnectionSyncAcrU;  ///< The player's own lists.
     QString pictureFolder;
 };

@@ -30,8 +30,8 @@ QDateTime timeOf(const QString& stamp)
 
 MessageRow messageFrom(const Row& row)
 {
-    return {timeOf(row.text(0)), row.text(1), row.text(2), row.integer(3) != 0,
-            row.integer(4) != 0};
+    return {timeOf(row.text(0)), row.text(1),         row.text(2),
+            row.integer(3) != 0, row.integer(4) != 0, row.columns.at(5).toLongLong()};
 }
 
 } // namespace
@@ -62,7 +62,7 @@ std::vector<MessageRow> ChatStore::getMess(const QString& partner)
 {
     file.run("UPDATE messages INDEXED BY unread SET viewed = 1 WHERE viewed = 0 AND foruser = ?",
              {partner});
-    const Rows rows = file.run("SELECT date, sender, message, viewed, sended FROM messages "
+    const Rows rows = file.run("SELECT date, sender, message, viewed, sended, rowid FROM messages "
                                "WHERE foruser = ? ORDER BY date DESC, rowid DESC LIMIT ?",
                                {partner, messagesShown});
     return rows.map(messageFrom);
@@ -102,8 +102,16 @@ std::optional<MessageRow> ChatStore::notSendMess(const QString& partner)
                  {partner});
     if (oldest.empty())
         return std::nullopt;
-    file.run("UPDATE messages SET sended = 1 WHERE rowid = ?", {oldest.first().columns.last()});
-    return messageFrom(oldest.first());
+    const MessageRow message = messageFrom(oldest.first());
+    file.run("UPDATE messages SET sended = 1 WHERE rowid = ?", {message.id});
+    return message;
+}
+
+void ChatStore::putBack(const MessageRow& message)
+{
+    // The id of a row that was deleted meanwhile may have gone to another.
+    file.run("UPDATE messages SET sended = 0 WHERE rowid = ? AND sender = ? AND message = ?",
+             {message.id, message.sender, message.text});
 }
 
 void ChatStore::deleteConversation(const QString& partner, const QString& ownLogin)

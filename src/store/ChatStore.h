@@ -24,6 +24,7 @@ struct MessageRow {
     QString text;
     bool viewed = false;
     bool sent = true;
+    qint64 id = 0;
 };
 
 struct PartnerRow {
@@ -55,6 +56,9 @@ public:
 
     /// Takes the oldest message that waits for the partner; it counts as sent from now on.
     std::optional<MessageRow> notSendMess(const QString& partner);
+
+    /// Lets a message that `notSendMess` took wait again, in its old place.
+    void putBack(const MessageRow& message);
 
     /// Deletes the messages to and from the player, and the player from the partners. Deleting a
     /// chat with oneself spares what one wrote to others.

@@ -25,15 +25,15 @@ bool copyAtomically(const QString& from, const QString& to)
 } // namespace
 
 LocalStore::LocalStore(Setup setup, Logs& logs, Random& random)
-    : setup(std::move(setup)), logs(logs), chatFile(logs, this->setup.dbVersion),
-      chat(chatFile, this->setup.now), accreditation(logs, random), older(logs, random)
+    : setup(std::move(setup)), logs(logs), sqlConnectionSync(logs, this->setup.dbVersion),
+      chat(sqlConnectionSync, this->setup.now), accreditation(logs, random), older(logs, random)
 {
 }
 
 void LocalStore::createDb(const QString& code)
 {
     QDir().mkpath(databaseFolder());
-    chatFile.open(databaseFolder() + "/main.db");
+    sqlConnectionSync.open(databaseFolder() + "/main.db");
     writePicture();
     accreditation.open(languageFolder(code), ownCopy("u_acr_tests", code));
     older.open(ownCopy("old_tests", code), ownCopy("old_tasks", code));
@@ -41,7 +41,7 @@ void LocalStore::createDb(const QString& code)
 
 void LocalStore::closeAll()
 {
-    chatFile.close();
+    sqlConnectionSync.close();
     accreditation.close();
     older.close();
 }

@@ -35,7 +35,7 @@ private:
 
     Setup setup;
     Logs& logs;
-    ChatFile chatFile;
+    ChatFile sqlConnectionSync;
 
 public:
     // Last, because they are built from the members above.

@@ -70,24 +70,24 @@ OlderTest examTestFrom(const Row& row)
 
 void OlderTestsStore::open(const QString& testsFile, const QString& tasksFile)
 {
-    tests.open(testsFile, Database::Mode::update);
-    tasks.open(tasksFile, Database::Mode::update);
+    sqlConnectionSync2.open(testsFile, Database::Mode::update);
+    sqlConnectionSync3.open(tasksFile, Database::Mode::update);
 }
 
 void OlderTestsStore::close()
 {
-    tests.close();
-    tasks.close();
+    sqlConnectionSync2.close();
+    sqlConnectionSync3.close();
 }
 
 int OlderTestsStore::getTestsCn(int type)
 {
-    return tests.count(ofType(olderTestTable, type));
+    return sqlConnectionSync2.count(ofType(olderTestTable, type));
 }
 
 std::vector<BlockEntry> OlderTestsStore::getTests(int type, int block)
 {
-    return readBlock(tests, ofType(olderTestTable, type), block);
+    return readBlock(sqlConnectionSync2, ofType(olderTestTable, type), block);
 }
 
 int OlderTestsStore::getTestNear(int type, int block, int id, Direction direction)
@@ -97,18 +97,18 @@ int OlderTestsStore::getTestNear(int type, int block, int id, Direction directio
 
 std::optional<OlderTest> OlderTestsStore::getTest(int id)
 {
-    const Rows rows = view(tests, testColumns, olderTestTable, id);
+    const Rows rows = view(sqlConnectionSync2, testColumns, olderTestTable, id);
     return rows.empty() ? std::nullopt : std::optional(testFrom(rows.first()));
 }
 
 std::optional<OlderTest> OlderTestsStore::getRandomTest(int type)
 {
-    const Rows drawn = tests.draw(testColumns, ofType(olderTestTable, type), random);
+    const Rows drawn = sqlConnectionSync2.draw(testColumns, ofType(olderTestTable, type), random);
     if (drawn.empty())
         return std::nullopt;
     OlderTest test = examTestFrom(drawn.first());
     if (test.rightAnswers.isEmpty() || test.wrongAnswers.isEmpty()) {
-        tests.report(QString("test %1 has too few answers").arg(test.id));
+        sqlConnectionSync2.report(QString("test %1 has too few answers").arg(test.id));
         return std::nullopt;
     }
     return test;
@@ -116,12 +116,12 @@ std::optional<OlderTest> OlderTestsStore::getRandomTest(int type)
 
 int OlderTestsStore::getTasksCn(int type)
 {
-    return tasks.count(ofType(olderTaskTable, type));
+    return sqlConnectionSync3.count(ofType(olderTaskTable, type));
 }
 
 std::vector<BlockEntry> OlderTestsStore::getTasks(int type, int block)
 {
-    return readBlock(tasks, ofType(olderTaskTable, type), block);
+    return readBlock(sqlConnectionSync3, ofType(olderTaskTable, type), block);
 }
 
 int OlderTestsStore::getTaskNear(int type, int block, int id, Direction direction)
@@ -131,7 +131,7 @@ int OlderTestsStore::getTaskNear(int type, int block, int id, Direction directio
 
 std::optional<OlderTask> OlderTestsStore::getTask(int id)
 {
-    const Rows rows = view(tasks, taskColumns, olderTaskTable, id);
+    const Rows rows = view(sqlConnectionSync3, taskColumns, olderTaskTable, id);
     if (rows.empty())
         return std::nullopt;
     const Row& row = rows.front();
@@ -141,14 +141,16 @@ std::optional<OlderTask> OlderTestsStore::getTask(int id)
 
 int OlderTestsStore::getTaskQstMin(int task)
 {
-    return tasks.read("SELECT min(id) FROM t_qst WHERE task = ?", {task}).first().integer(0);
+    return sqlConnectionSync3.read("SELECT min(id) FROM t_qst WHERE task = ?", {task})
+        .first()
+        .integer(0);
 }
 
 std::optional<SubQuestion> OlderTestsStore::getTaskQst(int task, int number)
 {
     const qint64 id = qint64{getTaskQstMin(task)} + number - 1;
     const Rows rows =
-        tasks.read("SELECT qst, ans FROM t_qst WHERE task = ? AND id = ?", {task, id});
+        sqlConnectionSync3.read("SELECT qst, ans FROM t_qst WHERE task = ? AND id = ?", {task, id});
     if (rows.empty())
         return std::nullopt;
     return SubQuestion{unescapeSubQuestion(rows.front().text(0)),

@@ -14,7 +14,10 @@ public:
     static constexpr int blockSize = 100;
     static constexpr int noNeighbour = -1;
 
-    OlderTestsStore(Logs& logs, Random& random) : random(random), tests(logs), tasks(logs) {}
+    OlderTestsStore(Logs& logs, Random& random)
+        : random(random), sqlConnectionSync2(logs), sqlConnectionSync3(logs)
+    {
+    }
 
     void open(const QString& testsFile, const QString& tasksFile);
     void close();
@@ -41,6 +44,6 @@ public:
 
 private:
     Random& random;
-    BankFile tests;
-    BankFile tasks;
+    BankFile sqlConnectionSync2; ///< The tests.
+    BankFile sqlConnectionSync3; ///< The tasks.
 };

@@ -19,13 +19,13 @@ protected:
                    "CREATE TABLE acr_qst_1 (id, qst, ans, correct)",
                    "CREATE TABLE acr_qst_2 (id, qst, ans, correct)",
                    "CREATE TABLE acr_qst_3 (id, qst, ans, correct)",
-                   rows("acr_qst_1", 100, QString("n, 'Early', %1, 0").arg(answers)),
-                   rows("acr_qst_1", 100, QString("100 + n, 'Late[img]123', %1, 0").arg(answers)),
+                   fill("acr_qst_1", 100, QString("n, 'Early', %1, 0").arg(answers)),
+                   fill("acr_qst_1", 100, QString("100 + n, 'Late[img]123', %1, 0").arg(answers)),
                    "INSERT INTO acr_qst_3 VALUES (1, 'Q', '[{', 0)"});
         writeBank("acr_tasks.db",
                   {"CREATE TABLE thms (id, name)", "INSERT INTO thms VALUES (1, 'Cases')",
                    "CREATE TABLE acr_task_1 (id, stm, qsts, ans)",
-                   rows("acr_task_1", 45,
+                   fill("acr_task_1", 45,
                         R"(n, 'A\nB${image=' || iif(n = 31, '', '../') || 'ecg.png}',
                            '[{"text": "Why?"}]', '[{"text": "Because"}]')")});
         QImage picture(40, 10, QImage::Format_RGB32);

@@ -1,8 +1,6 @@
 #include "shell/Formatting.h"
 #include "support/AppTest.h"
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "support/Sql.h"
 
 namespace {
 
@@ -50,15 +48,7 @@ protected:
         tap(">");
     }
 
-    void sql(const QString& statement)
-    {
-        {
-            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "outsider");
-            file.setDatabaseName(storageDir() + "/db/main.db");
-            EXPECT_TRUE(file.open() && QSqlQuery(file).exec(statement));
-        }
-        QSqlDatabase::removeDatabase("outsider");
-    }
+    void tamper(const QString& statement) { sql(storageDir() + "/db/main.db", {statement}); }
 };
 
 TEST_F(ChatFlow, ANewConversationFromTheBadgeToTheDeliveredMessage)
@@ -116,7 +106,7 @@ TEST_F(ChatFlow, StoredTextsComeBackAsWrittenAndAGrowingChatScrolls)
     const QStringList written{"a#b*c%23", "<u>x</u> &amp; '; DROP TABLE messages;--", "שלום 😀"};
     for (const QString& text : written)
         store().newMess({.text = text, .sender = "boris", .partner = "boris"});
-    sql("INSERT INTO messages VALUES ('soon', 'boris', 'undated', 'boris', 0, 1)");
+    tamper("INSERT INTO messages VALUES ('soon', 'boris', 'undated', 'boris', 0, 1)");
     openChat("boris");
     EXPECT_THAT(bubbles(), ElementsAre(written[2], written[1], written[0]));
 
@@ -146,6 +136,38 @@ TEST_F(ChatFlow, WaitingMessagesGoOutOneASecondOldestFirst)
     host().push("error#19#boris#gone again");
     advance(3s);
     EXPECT_THAT(bubbles(), ElementsAre("gone again (waits)", "second", "first"));
+}
+
+TEST_F(ChatFlow, AResendThatFailsWaitsAgainInItsOldPlace)
+{
+    openChat("boris");
+    host().push("error#19#boris#hi");
+    host().push("ok#10#boris#later");
+    reportOnline("1");
+    advance(1s);
+    host().push("error#19#boris#hi");
+    EXPECT_THAT(bubbles(), ElementsAre("later", "hi (waits)"));
+
+    reportOnline("1");
+    advance(1s);
+    host().isUp = false;
+    host().hangUp();
+    features().players.showUserInfo("boris"); // Displaces the resend, which is still unanswered.
+    openChat("boris");
+    EXPECT_THAT(bubbles(), ElementsAre("later", "hi (waits)"));
+}
+
+TEST_F(ChatFlow, ATextTypedAnewIsNotTakenForItsEarlierResend)
+{
+    openChat("boris");
+    host().push("error#19#boris#hi");
+    reportOnline("1");
+    advance(1s);
+    host().push("ok#14");
+    type("input", "hi");
+    tap(">");
+    host().push("error#19#boris#hi");
+    EXPECT_THAT(bubbles(), ElementsAre("hi (waits)", "hi"));
 }
 
 TEST_F(ChatFlow, AtMostTenWaitingMessagesGoOutInOneTick)
@@ -178,7 +200,7 @@ TEST_F(ChatFlow, NoMessageIsLostWhileThereIsNoConnection)
 
 TEST_F(ChatFlow, AFailedWriteIsLoggedAndTheNextFrameIsHandled)
 {
-    sql("DROP TABLE messages");
+    tamper("DROP TABLE messages");
     host().pushBytes("[*-**ok#10#boris#hi**-*][*-**ok#62**-*]");
     EXPECT_EQ(notice(), ln("UserAdded"));
     EXPECT_EQ(faults().size(), 1);

@@ -39,6 +39,13 @@ protected:
     }
 };
 
+TEST_F(DoctorsWayFlow, ACategoryNeverShowsMoreStarsThanItCountsUpTo)
+{
+    tap("Doctor's way");
+    reply("ok#70#3/3/3/3/3!3/3/3/3/3/1#1/Anatomy/0!2/Surgery/0#0");
+    EXPECT_THAT(texts(), ElementsAre("Anatomy", "15/15", "Surgery", "16/30"));
+}
+
 TEST_F(DoctorsWayFlow, EarnedAndGrantedStarsOpenCategories)
 {
     openWay(2);

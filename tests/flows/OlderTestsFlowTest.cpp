@@ -9,7 +9,7 @@ protected:
         writeBank("old_tests.db",
                   {"CREATE TABLE questions_t (id, type, viewed, qst, ans, ans2, w_ans1, w_ans2, "
                    "w_ans3, w_ans4)",
-                   rows("questions_t", 203,
+                   fill("questions_t", 203,
                         R"(n, 1, 0, 'WHICH \nONE ' || n, 'pH <7', '', 'pH <8', 'x', 'y', 'z')"),
                    "INSERT INTO questions_t VALUES "
                    "(300, 2, 0, 'Which two?', 'a<b', 'R&D', 'w', 'x', 'y', 'z')"});

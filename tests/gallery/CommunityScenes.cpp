@@ -59,6 +59,8 @@ const Scenes scenes{
      }},
     {"08 conversations",
      [](Phone& phone) { phone.open(PageId::MessagesPage, "Константин_Иванович/1/12#vera/0/0"); }},
+    {"08 conversations, deleting",
+     [](Phone& phone) { phone.features().chat.dellMessUser("Константин_Иванович"); }},
     {"09 new conversation", [](Phone& phone) { phone.open(PageId::NewMessPage); }},
     {"10 chat", showChat},
     {"10 chat, locked",
@@ -108,7 +110,11 @@ const Scenes scenes{
          showQuestion(phone, "Константин_Иванович");
          phone.tapNamed("uq_rank_up");
      }},
-    {"51 new question", [](Phone& phone) { phone.open(PageId::QstBaseAddPage); }},
+    {"51 new question",
+     [](Phone& phone) {
+         phone.features().questionBase.uqThmNm = "Anatomy";
+         phone.open(PageId::QstBaseAddPage);
+     }},
     {"52 editing",
      [](Phone& phone) {
          showQuestion(phone, "anna");

@@ -141,6 +141,11 @@ const Scenes scenes{
      }},
     {"34 way, wait", [](Phone& phone) { showCategory(phone, 170); }},
     {"35 way, question", showWayQuestion},
+    {"35 way, report",
+     [](Phone& phone) {
+         showWayQuestion(phone);
+         phone.features().reports.openQstReportWinTask();
+     }},
     {"35 way, right", [](Phone& phone) { judgeWayAnswer(phone, "ok#68#1##20/1/2#2#0"); }},
     {"35 way, wrong", [](Phone& phone) { judgeWayAnswer(phone, "error#53#2#0#180"); }},
     older("39 older tests", PageId::TestsCatsPage, 1),

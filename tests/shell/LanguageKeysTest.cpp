@@ -41,7 +41,7 @@ QSet<QString> keysInUse()
     const QString code = interfaceCode();
     QSet<QString> keys = capturesOf(R"re((?<!QString\()"([A-Z]\w*[a-z]\w*)"(?!\s*\+))re", code);
     keys.removeIf(isEmbeddedPicture);
-    keys.remove("Cortamendix");
+    keys -= {"Cortamendix", "Quelmarin"};
     return keys
            + capturesOf(R"re(\b(?:ln|plain|labelled|showNotice|showProblem)\("(\w+)"[,)])re", code);
 }

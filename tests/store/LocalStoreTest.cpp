@@ -27,9 +27,9 @@ protected:
 
     void expectOldMessageKept()
     {
-        EXPECT_THAT(
-            store.chat.getMess("bob"),
-            ElementsAre(FieldsAre(QDateTime::fromSecsSinceEpoch(86401), "bob", "old", true, true)));
+        EXPECT_THAT(store.chat.getMess("bob"),
+                    ElementsAre(FieldsAre(QDateTime::fromSecsSinceEpoch(86401), "bob", "old", true,
+                                          true, 1)));
     }
 
     const QString mainDb = storage("db/main.db");

@@ -3,8 +3,9 @@
 #include "platform/Logs.h"
 #include "platform/Random.h"
 #include "store/LocalStore.h"
+#include "support/Files.h"
+#include "support/Sql.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -20,41 +21,6 @@ protected:
 
     QString storage(const QString& name) const { return folder.filePath("storage/" + name); }
     QString packaged(const QString& name) const { return folder.filePath("package/langs/" + name); }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    /// Runs the statements on a connection of the test's own, and returns the rows of the last.
-    static Rows sql(const QString& path, const QStringList& statements)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        Database database;
-        database.open(path, Database::Mode::create);
-        Rows rows;
-        for (const QString& statement : statements)
-            rows = database.run(statement);
-        return rows;
-    }
-
-    /// A statement that inserts `values` for each n from 1 to `count`.
-    static QString fill(const QString& table, int count, const QString& values)
-    {
-        return QString(
-                   "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
-                   "INSERT INTO %2 SELECT %3 FROM s")
-            .arg(QString::number(count), table, values);
-    }
 
     void start(const QString& code = "en")
     {

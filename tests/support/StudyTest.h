@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/Database.h"
 #include "support/AppTest.h"
+#include "support/Sql.h"
 
 #include <QDir>
 #include <QPainter>
@@ -21,18 +21,7 @@ protected:
 
     void writeBank(const QString& name, const QStringList& statements)
     {
-        Database database;
-        database.open(packaged(name), Database::Mode::create);
-        for (const QString& statement : statements)
-            database.run(statement);
-    }
-
-    /// A statement that inserts `values` for each n from 1 to `count`.
-    static QString rows(const QString& table, int count, const QString& values)
-    {
-        return QString("WITH RECURSIVE s(n) AS (VALUES (1) UNION SELECT n + 1 FROM s LIMIT %1) "
-                       "INSERT INTO %2 SELECT %3 FROM s")
-            .arg(QString::number(count), table, values);
+        sql(packaged(name), statements);
     }
 
     /// Taps the texts in turn, and waits for what each of them opens.
