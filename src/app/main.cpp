@@ -27,7 +27,6 @@ void report(const PackageError& error)
 
 int main(int argc, char** argv)
 {
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For the web view, loaded later.
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Cortamendix");
     try {

@@ -112,8 +112,8 @@ void SideMenu::hideBackdrop()
 
 void SideMenu::photographPage()
 {
-    // A blurred picture needs no more pixels than the design size has, on any screen.
-    const qreal density = 1 / ui.layout.scl;
+    // A blurred picture needs no more than half the design size's pixels a side, on any screen.
+    const qreal density = 0.5 / ui.layout.scl;
     const qreal rim = ui.layout.PADDING;
     const QRectF area = scroller.scrollR.adjusted(-rim, -rim, rim, rim);
     const QImage photo = blurred(snapshot(scroller.content, area, density), rim * density / 2);
