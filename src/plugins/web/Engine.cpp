@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
 
@@ -32,6 +33,9 @@ extern "C" Q_DECL_EXPORT WebEngine* createPlugin()
     // The sandbox refuses to serve root, and would end the process.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Makes the shared OpenGL context without which the engine crashes. Asking for it at the app's
+    // start, with Qt::AA_ShareOpenGLContexts, would more than double the time to the first page.
+    QtWebEngineQuick::initialize();
     // A view drawn by OpenGL makes Qt recreate the window and send every later frame through it.
     QQuickWindow::setSceneGraphBackend("software");
     return new Engine;
