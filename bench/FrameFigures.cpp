@@ -72,14 +72,14 @@ void Motion::timeFramesWhile(const std::function<bool()>& isMoving)
     screen.settle();
 }
 
-/// Strokes of two thirds of the screen in half a second, three down the page and three back.
+/// Strokes of two thirds of the screen in half a second, two down the page and two back.
 void Motion::drag()
 {
     constexpr int framesPerStroke = 30;
     show(HeavyPage::rating());
     const QPointF middle = phone.stage().rect().center();
     for (int stroke = 0; frames.count() < framesTimed; ++stroke) {
-        const QPointF reach(0, phone.stage().height() / (stroke % 6 < 3 ? 3.0 : -3.0));
+        const QPointF reach(0, phone.stage().height() / (stroke % 4 < 2 ? 3.0 : -3.0));
         phone.finger().press(middle + reach);
         for (int step = 1; step <= framesPerStroke; ++step) {
             phone.finger().moveTo(middle + reach - 2 * reach * step / framesPerStroke);

@@ -29,7 +29,9 @@ void Screen::settle()
 
 void Screen::expect(PageId page)
 {
-    if (phone.page() != page || phone.sees(phone.ln("Empty")) || !phone.faults().isEmpty())
+    // On the main page the word only stands for a list without games.
+    const bool isEmpty = page != PageId::MainPage && phone.sees(phone.ln("Empty"));
+    if (phone.page() != page || isEmpty || !phone.faults().isEmpty())
         throw std::runtime_error("page " + std::to_string(int(page)) + " is not shown whole");
 }
 

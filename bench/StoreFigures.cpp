@@ -39,8 +39,9 @@ void writePackage(const QDir& package, int questions)
            "CREATE TABLE acr_qst_1 (id INTEGER PRIMARY KEY, qst TEXT, ans TEXT, correct INTEGER)",
            rows("acr_qst_1", questions,
                 R"(n, 'A man of 58 has had crushing chest pain for an hour, which spreads to his )"
-                R"(left arm. What does his ECG most likely show?', '["Acute myocardial )"
-                R"(infarction", "Pericarditis", "Atrial fibrillation", "A normal tracing"]', 0)")});
+                R"(left arm. What does his ECG most likely show?', '[{"text": "Acute myocardial )"
+                R"(infarction"}, {"text": "Pericarditis"}, {"text": "Atrial fibrillation"}, )"
+                R"({"text": "A normal tracing"}]', 0)")});
 }
 
 /// Always the theme's last block and question, which take the longest to reach.
