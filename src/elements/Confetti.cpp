@@ -18,7 +18,7 @@ constexpr qreal longestFall = 2.5; ///< Times the shortest.
 constexpr qreal maxTurn = 720;
 constexpr qreal maxDrift = 30;
 
-Confetti::Attributes withDefaults(Confetti::Attributes given, QSizeF displayArea)
+Confetti::Attributes withDefaults(const Confetti::Attributes& given, QSizeF displayArea)
 {
     const qreal height = given.height > 0 ? given.height : displayArea.height();
     return {.width = given.width > 0 ? given.width : displayArea.width(),
@@ -36,8 +36,8 @@ qreal secondsOf(const Clock& clock)
 
 } // namespace
 
-Confetti::Confetti(Clock& clock, Random& random, QSizeF displayArea, Attributes given)
-    : clock(clock), random(random), attributes(withDefaults(std::move(given), displayArea)),
+Confetti::Confetti(Clock& clock, Random& random, QSizeF displayArea, const Attributes& given)
+    : clock(clock), random(random), attributes(withDefaults(given, displayArea)),
       batchAmount_num(
           std::max(1, int(attributes.maxPieces / (attributes.height / AVERAGE_PIECE_DIVIDER))))
 {

@@ -22,7 +22,7 @@ public:
         qreal speed = 0; ///< The shortest fall, in seconds.
     };
 
-    Confetti(Clock& clock, Random& random, QSizeF displayArea, Attributes attributes);
+    Confetti(Clock& clock, Random& random, QSizeF displayArea, const Attributes& given);
 
     void start();
     /// The pieces that are falling finish their fall.

@@ -2,6 +2,8 @@
 
 #include "platform/Http.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isUrlEncoded(const QByteArray& body)

@@ -86,8 +86,9 @@ void DuelBoard::draw(const GameStateRecord& game)
 void DuelBoard::addCards(Column& page, Surface& avatars, const GameStateRecord& game)
 {
     std::vector<BoardPlayer> seats = game.players;
-    std::ranges::stable_partition(
-        seats, [this](const BoardPlayer& player) { return player.login == session.login(); });
+    std::stable_partition(seats.begin(), seats.end(), [this](const BoardPlayer& player) {
+        return player.login == session.login();
+    });
     QPointF place;
     for (size_t index = 0; index < seats.size(); ++index) {
         const BoardPlayer& player = seats[index];

@@ -13,7 +13,7 @@ std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::L
     WebEngine* engine = plugin.get();
     if (!engine)
         return nullptr;
-    return engine->createView(stage, viewPort, guarded(std::move(listener)),
+    return engine->createView(stage, viewPort, guarded(listener),
                               [this](const QEvent& event) { return stage.takeDeviceKey(event); });
 }
 
@@ -22,7 +22,7 @@ void SystemBrowser::openOutside(const QUrl& address)
     stage.handOverTo(address);
 }
 
-WebView::Listener SystemBrowser::guarded(WebView::Listener listener)
+WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)
 {
     const auto allows = [this, handler = listener.locationChanging](const QString& address) {
         bool isAllowed = false;

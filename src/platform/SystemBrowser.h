@@ -16,7 +16,7 @@ public:
     void openOutside(const QUrl& address) override;
 
 private:
-    WebView::Listener guarded(WebView::Listener listener);
+    WebView::Listener guarded(const WebView::Listener& listener);
 
     Stage& stage;
     Guard& guard;

@@ -55,7 +55,7 @@ QStringList missingSchema(Database& database)
 QString unusedNameBeside(const QString& path)
 {
     for (int number = 1;; ++number) {
-        const QString name = path + ".damaged-" + QString::number(number);
+        QString name = path + ".damaged-" + QString::number(number);
         if (!QFile::exists(name))
             return name;
     }

@@ -164,7 +164,7 @@ QStringList ChatStore::getBlackList()
 
 QString ChatStore::nextStamp(const QString& table, const QDateTime& time)
 {
-    const QString stamp = stampOf(time);
+    QString stamp = stampOf(time);
     const Rows taken = file.run("SELECT max(date) FROM " + table + " WHERE date >= ? AND date < ?",
                                 {stamp, endOf(stamp)});
     const QString last = taken.first().text(0);

@@ -113,7 +113,7 @@ private:
 
     Question readTest(const Entry& entry)
     {
-        const Question question = readQuestion(entry);
+        Question question = readQuestion(entry);
         if (!hasAnswers(question, 1, 3))
             entry.refuse("a question has 1 right and 3 wrong answers");
         entry.checkSendable();
@@ -122,7 +122,7 @@ private:
 
     Question readOlderTest(const Entry& entry)
     {
-        const Question question = readQuestion(entry);
+        Question question = readQuestion(entry);
         if (!hasAnswers(question, 1, 3) && !hasAnswers(question, 2, 4))
             entry.refuse("an older test has 1 right and 3 wrong answers, or 2 and 4");
         return question;
@@ -131,7 +131,7 @@ private:
     Question readQuestion(const Entry& entry)
     {
         entry.checkLines({"?", "+", "-", "picture:", "speciality:"});
-        const Question question{entry.one("?"), entry.all("+"), entry.all("-")};
+        Question question{entry.one("?"), entry.all("+"), entry.all("-")};
         checkAnswersDiffer(entry, question);
         texts.claim(question.text, entry);
         return question;
@@ -140,14 +140,14 @@ private:
     Task readTask(const Entry& entry)
     {
         entry.checkLines({"task:", "?", "=", "picture:", "speciality:"});
-        const Task task{entry.one("task:"), readSubQuestions(entry)};
+        Task task{entry.one("task:"), readSubQuestions(entry)};
         texts.claim(task.statement, entry);
         return task;
     }
 
     QString readPicture(const Entry& entry) const
     {
-        const QString name = entry.optional("picture:");
+        QString name = entry.optional("picture:");
         if (!name.isEmpty() && !diagrams.contains(name))
             entry.refuse(QString("the picture %1.svg is missing").arg(name));
         return name;

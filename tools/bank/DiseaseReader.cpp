@@ -16,7 +16,7 @@ constexpr Rank ranks[] = {{"key:", 3}, {"common:", 2}, {"possible:", 1}};
 QString claimName(const Entry& entry, const QString& marker, UniqueTexts& names)
 {
     entry.checkSendable();
-    const QString name = entry.one(marker);
+    QString name = entry.one(marker);
     names.claim(name, entry);
     return name;
 }

@@ -80,7 +80,7 @@ QStringList Entry::all(const QString& marker) const
 
 QString Entry::one(const QString& marker) const
 {
-    const QString text = optional(marker);
+    QString text = optional(marker);
     if (text.isEmpty())
         refuse(QString("the '%1' line is missing").arg(marker));
     return text;
