@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+/// What these system libraries allocate once, they never free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
+}
+
 int main(int argc, char** argv)
 {
     // Tests need no display, and expect the same clock times wherever they run.

@@ -8,12 +8,6 @@
 #include <QKeyEvent>
 #include <QThread>
 
-/// The engine and the libraries below it keep their singletons until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
-}
-
 /// The engine frees some of its own objects under a smaller size than they have.
 extern "C" const char* __asan_default_options()
 {
