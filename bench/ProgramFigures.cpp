@@ -4,9 +4,12 @@
 
 #include "kit/HostProcess.h"
 #include "kit/Phone.h"
+#include "protocol/Commands.h"
+#include "protocol/Frame.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTcpSocket>
 
 #include <thread>
 
@@ -14,6 +17,8 @@ namespace {
 
 constexpr auto app = "cortamendix";
 constexpr auto emptyWindow = "empty-window";
+constexpr auto login = "anna";
+constexpr auto password = "secret1";
 
 /// Sound is off until a player turns it on.
 enum class Player { SignedOut, SignedIn, WithSound };
@@ -24,6 +29,8 @@ public:
     explicit Home(Player player);
 
     QString path() const { return folder.path(); }
+    /// The player signs in as the launch does, from a bare connection.
+    void signIn() const;
 
 private:
     HostProcess host;
@@ -52,10 +59,26 @@ Home::Home(Player player)
     phone.shell().settings.sound = player == Player::WithSound;
     if (player != Player::SignedOut) {
         phone.open(PageId::RegPage);
-        phone.features().account.tryRegister("anna", "anna@mail.example", "secret1");
+        phone.features().account.tryRegister(login, "anna@mail.example", password);
         await(phone, phone.features().session.logined);
         phone.features().account.chooseAva("1");
         QCoreApplication::processEvents();
+    }
+}
+
+void Home::signIn() const
+{
+    constexpr int waitMs = 10'000;
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.1", host.gamePort);
+    if (!socket.waitForConnected(waitMs))
+        throw std::runtime_error("the host did not take the connection");
+    socket.write(encodeFrame(command::login(login, password).text()));
+    FrameReader reader;
+    while (!reader.getQr()) {
+        if (!socket.waitForReadyRead(waitMs))
+            throw std::runtime_error("the host did not answer the login");
+        reader.append(socket.readAll());
     }
 }
 
@@ -71,11 +94,18 @@ Figure measureLaunch(Player player)
     const Home home(player);
     Samples floor;
     Samples samples;
+    Samples hostsPart;
     while (samples.count() < launches) {
         timeLaunch(floor, emptyWindow, home);
         timeLaunch(samples, app, home);
+        if (player != Player::SignedOut)
+            hostsPart.time([&] { home.signIn(); });
     }
-    return {samples.median(), floor.median(), 1.5 * floor.median(), samples.slowest()};
+    // The host's answer to the login, slow by design, is no part of the app's launch: it counts
+    // once, in the floor and in the limit alike.
+    const double answer = player == Player::SignedOut ? 0 : hostsPart.median();
+    return {samples.median(), floor.median() + answer, 1.5 * floor.median() + answer,
+            samples.slowest()};
 }
 
 /// What `measure` finds in a program that has been left alone since its launch.

@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/LaunchWarmUp.h"
 #include "shell/PackageError.h"
 
 #include <QApplication>
@@ -27,7 +28,9 @@ void report(const PackageError& error)
 
 int main(int argc, char** argv)
 {
+    LaunchWarmUp warmUp; // Beside the connection to the display, the slowest step of a launch.
     const QApplication application(argc, argv);
+    warmUp.finish();
     QApplication::setApplicationName("Cortamendix");
     try {
         return run();

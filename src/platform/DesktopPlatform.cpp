@@ -23,6 +23,8 @@ Device thisDevice(int appOS)
             .storageDir = appFolderIn(QStandardPaths::GenericDataLocation)};
 }
 
+constexpr QSize iconPixels(64, 64);
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(int appOS, QSize windowSize)
@@ -44,9 +46,16 @@ DesktopPlatform::DesktopPlatform(int appOS, QSize windowSize)
 {
 }
 
+std::vector<PicturesAhead::Order> DesktopPlatform::firstPictures(const Stage& stage)
+{
+    const QSize screenPixels = (QSizeF(stage.size()) * stage.devicePixelRatioF()).toSize();
+    return {{"AppBG", screenPixels}, {"AppLogo", iconPixels}};
+}
+
 void DesktopPlatform::showWindow()
 {
     stage.setWindowTitle(QApplication::applicationName());
-    stage.setWindowIcon(QPixmap::fromImage(renderEmbeddedPicture("AppLogo", {64, 64})));
+    picturesAhead.collect();
+    stage.setWindowIcon(picturesAhead.pixmap("AppLogo"));
     device.hasBackKey() ? stage.show() : stage.showFullScreen();
 }

@@ -3,6 +3,7 @@
 #include "platform/Guard.h"
 #include "platform/Logs.h"
 #include "platform/NetworkHttp.h"
+#include "platform/PicturesAhead.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
@@ -23,12 +24,16 @@ public:
     void showWindow();
 
 private:
+    /// The first paint shows the background, and the window manager wants the icon.
+    static std::vector<PicturesAhead::Order> firstPictures(const Stage& stage);
+
     Device device;
     Logs logs;
     Guard guard{logs};
     SystemClock clock{guard};
     Random random{QRandomGenerator::system()->generate()};
     Stage stage;
+    PicturesAhead picturesAhead{firstPictures(stage)};
     NetworkHttp http{guard};
     TcpSocket socket{guard};
     SystemSound sound{device.packageDir, logs};

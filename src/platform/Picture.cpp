@@ -44,9 +44,7 @@ void Picture::paintContent(QPainter& painter)
 
 void Picture::prepare(QSize pixels)
 {
-    const QString key =
-        QString("%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(image.cacheKey())
-        + embeddedName;
+    const QString key = preparedPictureKey(embeddedName, pixels, image.cacheKey());
     if (QPixmapCache::find(key, &prepared))
         return;
     prepared = QPixmap::fromImage(
@@ -74,6 +72,12 @@ QImage renderEmbeddedPicture(const QString& name, QSize pixels)
         QSvgRenderer(resourcePath(name)).render(&painter);
     }
     return picture;
+}
+
+QString preparedPictureKey(const QString& embeddedName, QSize pixels, qint64 imageKey)
+{
+    return QString("%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(imageKey)
+           + embeddedName;
 }
 
 std::unique_ptr<Picture> createInstance(const QString& name, QSizeF size)

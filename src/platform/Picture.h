@@ -33,6 +33,8 @@ bool isEmbeddedPicture(const QString& name);
 /// The size that the embedded picture was drawn for.
 QSizeF embeddedPictureSize(const QString& name);
 QImage renderEmbeddedPicture(const QString& name, QSize pixels);
+/// Where a picture prepared for that many pixels lies in the pixmap cache.
+QString preparedPictureKey(const QString& embeddedName, QSize pixels, qint64 imageKey = 0);
 
 /// The embedded picture of that name, or null when there is none.
 std::unique_ptr<Picture> createInstance(const QString& name, QSizeF size);
