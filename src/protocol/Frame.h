@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The text made safe to stand in a frame: markers inside it become "_____", and a last character
 /// that the "*" of a following marker or separator would complete to a start marker becomes "_".
@@ -15,7 +16,8 @@ QString withoutMarkers(QString text);
 /// The text, without markers of its own, between the start and end markers, as UTF-8.
 QByteArray encodeFrame(const QString& text);
 
-/// Cuts a byte stream into frames, looking at each byte once. Bytes outside frames are ignored.
+/// Cuts a byte stream into frames, in time linear in its length however the reads cut it. Bytes
+/// outside frames are ignored.
 class FrameReader {
 public:
     static constexpr qsizetype defaultLimit = qsizetype{8} * 1024 * 1024;
@@ -35,15 +37,24 @@ public:
     std::function<void(qsizetype bytes)> onDropped;
 
 private:
-    void take(char byte);
+    qsizetype seekFrame(std::string_view bytes);
+    qsizetype readFrame(std::string_view bytes);
+    void keepTail(std::string_view bytes);
+    void decodeSettled(qsizetype searchedBefore);
     void beginFrame();
     void endFrame();
     void discardPending();
+    void forgetText();
     void reportDropped(qsizetype bytes) const;
     qsizetype pendingSize() const { return static_cast<qsizetype>(pending.size()); }
+    qsizetype frameBytes() const { return decodedBytes + pendingSize(); }
 
     qsizetype limit;
     bool inFrame = false;
+    /// Inside a frame: its text so far, and how many bytes that was.
+    QString decoded;
+    qsizetype decodedBytes = 0;
+    /// The bytes not yet decoded: inside a frame at least its last few, which may begin a marker.
     std::string pending;
     std::deque<QString> frames;
 };

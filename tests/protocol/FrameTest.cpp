@@ -40,6 +40,20 @@ TEST(FrameReader, FindsTheSameFramesWhereverTheReadsEnd)
     }
 }
 
+TEST(FrameReader, DecodesALongTextAsOneWholeWhereverTheReadsEnd)
+{
+    // A byte order mark, cut and stray sequences, each after ASCII, where a decoder may restart.
+    const QByteArray text = "\xEF\xBB\xBFok#a\xEF\xBB\xBF b\xE2\x82 c\xFF\x80 d\xF0\x9F\x98\x80 "
+                            "\xD0\x90\xD0\xBD\xD1\x8F e";
+    const QByteArray stream = "[*-**" + text.repeated(40) + "**-*]";
+    for (const qsizetype size : {1, 2, 3, 5, 7, 64, 1460}) {
+        FrameReader reader;
+        for (qsizetype at = 0; at < stream.size(); at += size)
+            reader.append(stream.mid(at, size));
+        EXPECT_THAT(drain(reader), ElementsAre(QString::fromUtf8(text.repeated(40)))) << size;
+    }
+}
+
 TEST(FrameReader, AFrameThatNeverEndsDoesNotBlockTheNext)
 {
     FrameReader reader;
