@@ -9,6 +9,7 @@ namespace {
 std::vector<QImage> renderAll(const std::vector<PicturesAhead::Order>& orders)
 {
     std::vector<QImage> images;
+    images.reserve(orders.size());
     for (const auto& [name, pixels] : orders)
         images.push_back(renderEmbeddedPicture(name, pixels));
     return images;
@@ -27,6 +28,7 @@ void PicturesAhead::collect()
         return;
     std::vector<QImage> images = rendering.get();
     // Pixmaps belong to the main thread, so they are made here.
+    pixmaps.reserve(orders.size());
     for (size_t index = 0; index < orders.size(); ++index) {
         const auto& [name, pixels] = orders[index];
         pixmaps.push_back(QPixmap::fromImage(std::move(images[index])));
