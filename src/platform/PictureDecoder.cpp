@@ -20,24 +20,32 @@ QImage readyToPaint(const QImage& picture)
 
 void PictureDecoder::decode(const QByteArray& bytes, Done done)
 {
-    // The task owns what it touches, so that it may outlive the decoder.
-    auto promise = std::make_shared<std::promise<QImage>>();
-    jobs.push_back({promise->get_future(), std::move(done)});
-    QThreadPool::globalInstance()->start([promise, bytes] {
-        try {
-            promise->set_value(readyToPaint(decodePicture(bytes)));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
+    // The task is shared, so that it may outlive the decoder.
+    auto task = std::make_shared<Task>(bytes);
+    jobs.push_back({task, task->picture(), std::move(done)});
+    QThreadPool::globalInstance()->start([task] { task->runOnce(); });
     if (jobs.size() == 1)
         clock.after(0ms, lifetime, [this] { handOver(); });
 }
 
 void PictureDecoder::handOver()
 {
+    // The last to arrive are the likeliest still to wait for a thread.
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job)
+        job->task->runOnce();
     for (Job& job : std::exchange(jobs, {}))
         job.done(job.picture.get());
+}
+
+void PictureDecoder::Task::runOnce()
+{
+    if (isTaken.exchange(true))
+        return;
+    try {
+        promise.set_value(readyToPaint(decodePicture(bytes)));
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
 }
 
 QImage decodePicture(const QByteArray& bytes)

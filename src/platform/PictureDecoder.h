@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <future>
 
 /// Decodes pictures on the pool's threads, so that the pictures of a page decode side by side.
@@ -19,7 +20,22 @@ public:
     void decode(const QByteArray& bytes, Done done);
 
 private:
+    /// Runs on whichever thread comes to it first: a pool thread, or the event thread once it has
+    /// to wait for the picture.
+    class Task {
+    public:
+        explicit Task(QByteArray bytes) : bytes(std::move(bytes)) {}
+        void runOnce();
+        std::future<QImage> picture() { return promise.get_future(); }
+
+    private:
+        std::atomic_bool isTaken = false;
+        QByteArray bytes;
+        std::promise<QImage> promise;
+    };
+
     struct Job {
+        std::shared_ptr<Task> task;
         std::future<QImage> picture;
         Done done;
     };
