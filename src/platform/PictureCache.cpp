@@ -2,17 +2,16 @@
 
 #include "platform/Http.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace {
 
 constexpr qsizetype cacheBytes = qsizetype(80) << 20;
-constexpr int largestSide = 4096;
 
 } // namespace
 
-PictureCache::PictureCache(Http& http) : http(http), pictures(cacheBytes) {}
+PictureCache::PictureCache(Http& http, Clock& clock)
+    : http(http), decoder(clock), pictures(cacheBytes)
+{
+}
 
 void PictureCache::fetch(const QUrl& address, QObject& owner, Handler handler)
 {
@@ -22,7 +21,9 @@ void PictureCache::fetch(const QUrl& address, QObject& owner, Handler handler)
     const bool isRequested = waiting.contains(address);
     waiting[address].connect(owner, std::move(handler));
     const auto onAnswer = [this, address](const std::optional<QByteArray>& body) {
-        arrive(address, body ? decodePicture(*body) : QImage());
+        if (!body)
+            return arrive(address, {});
+        decoder.decode(*body, [this, address](const QImage& picture) { arrive(address, picture); });
     };
     if (!isRequested && !http.get(address, requests, onAnswer))
         waiting.remove(address);
@@ -35,17 +36,4 @@ void PictureCache::arrive(const QUrl& address, const QImage& picture)
         return;
     pictures.insert(address, new QImage(picture), picture.sizeInBytes());
     handlers(picture);
-}
-
-QImage decodePicture(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    // Naming the format keeps outside bytes from every other decoder, such as SVG with its links.
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > largestSide || size.height() > largestSide)
-        return {};
-    return reader.read();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Callbacks.h"
+#include "platform/PictureDecoder.h"
 
 #include <QCache>
 #include <QImage>
@@ -13,7 +14,7 @@ class PictureCache {
 public:
     using Handler = std::function<void(const QImage&)>;
 
-    explicit PictureCache(Http& http);
+    PictureCache(Http& http, Clock& clock);
 
     /// Calls `handler` at once for a known picture, later for a new one, and never for one that
     /// cannot be had or once `owner` is gone.
@@ -24,9 +25,7 @@ private:
 
     Http& http;
     QObject requests;
+    PictureDecoder decoder;
     QCache<QUrl, QImage> pictures;
     QHash<QUrl, Signal<const QImage&>> waiting;
 };
-
-/// A PNG or JPEG picture; null when it is broken, empty or enormous.
-QImage decodePicture(const QByteArray& bytes);

@@ -12,6 +12,13 @@ constexpr auto addSended = "ALTER TABLE messages ADD sended INT(1) DEFAULT 1";
 constexpr auto createBlackList =
     "CREATE TABLE blacklist (date DATETIME, name VARCHAR(20), PRIMARY KEY (name));";
 
+/// A commit appends the changed pages to a log and need not wait for the disk; they reach the file
+/// itself in copies on another thread. A crash of the app loses nothing committed, and a failure of
+/// the power loses at most the latest commits, never the file.
+constexpr const char* keepingLog[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
+
+const QStringList besideFile = {"-journal", "-wal", "-shm"};
+
 struct Migration {
     int from;
     const char* statement;
@@ -65,12 +72,19 @@ QString unusedNameBeside(const QString& path)
 
 void ChatFile::open(const QString& path)
 {
+    logCopier.wait();
     database.open(path, Database::Mode::create);
     try {
         prepare();
     } catch (const SqlError& error) {
         logs.traceE("db open error, " + path + ": " + error.what());
     }
+}
+
+void ChatFile::close()
+{
+    logCopier.wait();
+    database.close();
 }
 
 Rows ChatFile::run(const QString& statement, const QVariantList& values)
@@ -115,21 +129,38 @@ void ChatFile::migrate()
 /// The version lives in another file, so a kill can leave it ahead of the tables.
 void ChatFile::complete()
 {
+    keepLog();
     if (const QStringList statements = missingSchema(database); !statements.isEmpty())
         database.runTogether(statements);
     if (version.get() != currentVersion)
         version.set(currentVersion);
 }
 
+/// Each connection needs the settings anew. Without them the file still works, with a journal.
+void ChatFile::keepLog()
+{
+    try {
+        for (const char* setting : keepingLog)
+            database.run(setting);
+        logCopier.follow(database.handle(), database.path());
+    } catch (const SqlError& error) {
+        if (error.isDamage())
+            throw;
+        logs.traceE(QString("db log error, ") + error.what());
+    }
+}
+
 void ChatFile::replaceDamaged(const SqlError& error)
 {
+    logCopier.wait();
     const QString path = database.path();
     const QString keptAs = unusedNameBeside(path);
     // Lets go of the old file; the next statement opens whatever then has the name.
     database.open(path, Database::Mode::create);
     if (!QFile::rename(path, keptAs))
         throw error;
-    QFile::rename(path + "-journal", keptAs + "-journal");
+    for (const QString& suffix : besideFile)
+        QFile::rename(path + suffix, keptAs + suffix);
     logs.traceE("db damaged, kept as " + keptAs + ": " + error.what());
     complete();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/LogCopier.h"
 
 #include <functional>
 
@@ -17,10 +18,12 @@ struct SchemaVersion {
 class ChatFile {
 public:
     ChatFile(Logs& logs, SchemaVersion version) : logs(logs), version(std::move(version)) {}
+    ~ChatFile() { close(); }
+    Q_DISABLE_COPY_MOVE(ChatFile)
 
     /// Creates, migrates and completes the file. A failure is logged.
     void open(const QString& path);
-    void close() { database.close(); }
+    void close();
 
     /// As `Database::run`. A file that proves damaged is set aside, and the statement runs again on
     /// a new one.
@@ -30,9 +33,11 @@ private:
     void prepare();
     void migrate();
     void complete();
+    void keepLog();
     void replaceDamaged(const SqlError& error);
 
     Logs& logs;
     SchemaVersion version;
     Database database;
+    LogCopier logCopier;
 };

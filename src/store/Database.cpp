@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -56,6 +57,11 @@ void Database::close()
     const QString name = connection.connectionName();
     connection = {};
     QSqlDatabase::removeDatabase(name);
+}
+
+QVariant Database::handle() const
+{
+    return connection.isOpen() ? connection.driver()->handle() : QVariant();
 }
 
 Rows Database::run(const QString& statement, const QVariantList& values)

@@ -34,6 +34,8 @@ public:
 
     /// Empty while closed.
     const QString& path() const { return filePath; }
+    /// The engine's own handle of the connection; invalid until a statement has run.
+    QVariant handle() const;
 
     /// Runs one statement with `values` bound to its "?". Throws `SqlError`.
     Rows run(const QString& statement, const QVariantList& values = {});

@@ -21,7 +21,7 @@ protected:
     }
 
     ScriptedSite site{clock};
-    PictureCache cache{site};
+    PictureCache cache{site, clock};
 };
 
 TEST_F(Pictures, APictureIsFetchedOnceAndItsCaptionWaitsForIt)
@@ -39,6 +39,21 @@ TEST_F(Pictures, APictureIsFetchedOnceAndItsCaptionWaitsForIt)
     EXPECT_EQ(QPointF(caption.right(), caption.bottom()), QPointF(50, 25));
     EXPECT_EQ(load("/a.png").hg, 25);
     EXPECT_EQ(site.requests.size(), 1);
+}
+
+TEST_F(Pictures, PicturesThatArriveTogetherEachShowInTheirOwnPlace)
+{
+    std::vector<std::pair<const ImageLoader*, int>> shown;
+    for (const int width : {100, 200, 400, 25}) {
+        const QString path = QString("/%1.png").arg(width);
+        site.pages[path] = png({width, 100});
+        shown.emplace_back(&load(path), width);
+    }
+
+    clock.advance(20ms);
+
+    for (const auto& [picture, width] : shown)
+        EXPECT_EQ(picture->hg, 50.0 * 100 / width) << width;
 }
 
 TEST_F(Pictures, WhatIsNoSoundPictureLeavesItsPlaceEmpty)

@@ -44,6 +44,7 @@ TEST_F(StoreFiles, TheFirstStartCreatesThemAndLaterOnesLeaveThemAlone)
     EXPECT_EQ(QImage::fromData(readFile(storage("PI128")), "PNG"), picture());
 
     writeFile(storage("PI128"), "kept");
+    store.closeAll(); // Until then the chat file's latest pages may lie in its log.
     const QByteArray before = readFile(mainDb);
     start("ru");
     EXPECT_EQ(readFile(mainDb), before);
