@@ -95,7 +95,9 @@ void SideMenu::showBackdrop(qreal openness)
         photographPage();
     menuBgScr.nodes().front()->setAlpha(1 - openness);
     menuBgScr.nodes().back()->setAlpha(std::max(0.0, 1.6 * openness - 0.6));
-    menuBgScr.setScale(1 - 0.05 * openness);
+    // Qt marks the old area for a repaint even when the scale stays, as it does with the menu out.
+    if (const qreal shrunk = 1 - 0.05 * openness; menuBgScr.scale() != shrunk)
+        menuBgScr.setScale(shrunk);
     menuBgScr.setPos(QPointF(ui.layout.contMaxW, ui.layout.contMaxH) * 0.025 * openness);
     menuBgScr.setAlpha(scroller.content.alpha());
 }
