@@ -69,6 +69,9 @@ void SideMenu::relabel()
 bool SideMenu::step()
 {
     const bool moved = slide();
+    // All in, the menu lies just beside the screen, yet the view would still paint it whenever the
+    // page moved. Transparent, it is passed by; the pointer cannot reach it there anyway.
+    menu.setAlpha(openness() > 0 ? 1 : 0);
     menuBg.setX(menu.x() + menuWidth);
     if (openness() > 0.01)
         showBackdrop(openness());
