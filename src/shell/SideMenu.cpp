@@ -117,11 +117,9 @@ void SideMenu::hideBackdrop()
 
 void SideMenu::photographPage()
 {
-    // A blurred picture needs no more than half the design size's pixels a side, on any screen.
-    const qreal density = 0.5 / ui.layout.scl;
     const qreal rim = ui.layout.PADDING;
     const QRectF area = scroller.scrollR.adjusted(-rim, -rim, rim, rim);
-    const QImage photo = blurred(snapshot(scroller.content, area, density), rim * density / 2);
+    const QImage& photo = blurredPage(area);
     for (int layer = 0; layer < 2; ++layer) {
         auto& picture = menuBgScr.add<Picture>(photo, area.size());
         picture.setPos(-rim, ui.layout.contentTop() - rim);
@@ -129,4 +127,19 @@ void SideMenu::photographPage()
     }
     menuBgScr.show();
     scroller.viewport.hide();
+}
+
+/// Blurring takes most of an opening's time, so the picture of the last opening serves again while
+/// the page has not changed.
+const QImage& SideMenu::blurredPage(const QRectF& area)
+{
+    const quint64 revision = scroller.viewport.revision();
+    if (!photo.isNull() && area == photoArea && revision == photoRevision)
+        return photo;
+    // A blurred picture needs no more than half the design size's pixels a side, on any screen.
+    const qreal density = 0.5 / ui.layout.scl;
+    photo = blurred(snapshot(scroller.content, area, density), ui.layout.PADDING * density / 2);
+    photoArea = area;
+    photoRevision = revision;
+    return photo;
 }
