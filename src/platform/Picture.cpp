@@ -20,6 +20,18 @@ QSize pixelsCovered(const QPainter& painter, QSizeF size)
     return (size * density).expandedTo({1, 1}).boundedTo({largestSide, largestSide}).toSize();
 }
 
+/// The image as the painter would draw it at that opacity, pixel for pixel.
+QImage fadedCopy(const QImage& image, qreal alpha)
+{
+    QImage copy(image.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent); // The source mode still blends with what is there.
+    QPainter painter(&copy);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(alpha);
+    painter.drawImage(0, 0, image);
+    return copy;
+}
+
 } // namespace
 
 Picture::Picture(QString embeddedName, QSizeF size) : embeddedName(std::move(embeddedName))
@@ -35,11 +47,27 @@ Picture::Picture(QImage image, QSizeF size) : image(std::move(image))
 void Picture::paintContent(QPainter& painter)
 {
     if (isRough)
-        return painter.drawImage(contentRect(), image);
+        return paintRough(painter);
     if (const QSize pixels = pixelsCovered(painter, contentRect().size());
         prepared.size() != pixels)
         prepare(pixels);
     painter.drawPixmap(contentRect(), prepared, prepared.rect());
+}
+
+/// The raster engine stretches a translucent picture several times faster at full opacity, so a
+/// fading picture is faded once at its own size, which for a blur is a fraction of the screen's.
+void Picture::paintRough(QPainter& painter)
+{
+    const qreal alpha = painter.opacity();
+    if (alpha >= 1 || image.isNull())
+        return painter.drawImage(contentRect(), image);
+    if (faded.isNull() || fadedAlpha != alpha) {
+        faded = fadedCopy(image, alpha);
+        fadedAlpha = alpha;
+    }
+    painter.setOpacity(1);
+    painter.drawImage(contentRect(), faded);
+    painter.setOpacity(alpha);
 }
 
 void Picture::prepare(QSize pixels)

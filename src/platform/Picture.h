@@ -21,12 +21,15 @@ public:
 
 private:
     void paintContent(QPainter& painter) override;
+    void paintRough(QPainter& painter);
     void prepare(QSize pixels);
 
     QString embeddedName;
     QImage image;
     QPixmap prepared;
     bool isRough = false;
+    QImage faded; ///< The rough image at `fadedAlpha`, made again when the opacity changes.
+    qreal fadedAlpha = 1;
 };
 
 bool isEmbeddedPicture(const QString& name);

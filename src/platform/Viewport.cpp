@@ -63,6 +63,7 @@ void Viewport::paintTile(QPainter& painter, TileIndex index)
 
 void Viewport::descendantChanged(const Node& node)
 {
+    changes += isTurningVisibility ? 0 : 1;
     if (!isCached)
         return;
     if (!isMoving) {
@@ -72,4 +73,14 @@ void Viewport::descendantChanged(const Node& node)
                       [&](const auto& tile) { return areaOf(tile.first).intersects(changed); });
     }
     update();
+}
+
+QVariant Viewport::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // Qt tells the content of the change between these two, though the content stays as it was.
+    if (change == ItemVisibleChange)
+        isTurningVisibility = true;
+    else if (change == ItemVisibleHasChanged)
+        isTurningVisibility = false;
+    return Node::itemChange(change, value);
 }

@@ -69,6 +69,9 @@ void SideMenu::relabel()
 bool SideMenu::step()
 {
     const bool moved = slide();
+    // All in, the menu lies just beside the screen, yet the view would still paint it whenever the
+    // page moved. Transparent, it is passed by; the pointer cannot reach it there anyway.
+    menu.setAlpha(openness() > 0 ? 1 : 0);
     menuBg.setX(menu.x() + menuWidth);
     if (openness() > 0.01)
         showBackdrop(openness());
@@ -95,7 +98,9 @@ void SideMenu::showBackdrop(qreal openness)
         photographPage();
     menuBgScr.nodes().front()->setAlpha(1 - openness);
     menuBgScr.nodes().back()->setAlpha(std::max(0.0, 1.6 * openness - 0.6));
-    menuBgScr.setScale(1 - 0.05 * openness);
+    // Qt marks the old area for a repaint even when the scale stays, as it does with the menu out.
+    if (const qreal shrunk = 1 - 0.05 * openness; menuBgScr.scale() != shrunk)
+        menuBgScr.setScale(shrunk);
     menuBgScr.setPos(QPointF(ui.layout.contMaxW, ui.layout.contMaxH) * 0.025 * openness);
     menuBgScr.setAlpha(scroller.content.alpha());
 }
@@ -112,11 +117,9 @@ void SideMenu::hideBackdrop()
 
 void SideMenu::photographPage()
 {
-    // A blurred picture needs no more than half the design size's pixels a side, on any screen.
-    const qreal density = 0.5 / ui.layout.scl;
     const qreal rim = ui.layout.PADDING;
     const QRectF area = scroller.scrollR.adjusted(-rim, -rim, rim, rim);
-    const QImage photo = blurred(snapshot(scroller.content, area, density), rim * density / 2);
+    const QImage& photo = blurredPage(area);
     for (int layer = 0; layer < 2; ++layer) {
         auto& picture = menuBgScr.add<Picture>(photo, area.size());
         picture.setPos(-rim, ui.layout.contentTop() - rim);
@@ -124,4 +127,19 @@ void SideMenu::photographPage()
     }
     menuBgScr.show();
     scroller.viewport.hide();
+}
+
+/// Blurring takes most of an opening's time, so the picture of the last opening serves again while
+/// the page has not changed.
+const QImage& SideMenu::blurredPage(const QRectF& area)
+{
+    const quint64 revision = scroller.viewport.revision();
+    if (!photo.isNull() && area == photoArea && revision == photoRevision)
+        return photo;
+    // A blurred picture needs no more than half the design size's pixels a side, on any screen.
+    const qreal density = 0.5 / ui.layout.scl;
+    photo = blurred(snapshot(scroller.content, area, density), ui.layout.PADDING * density / 2);
+    photoArea = area;
+    photoRevision = revision;
+    return photo;
 }

@@ -3,6 +3,8 @@
 #include "shell/Layers.h"
 #include "shell/Surface.h"
 
+#include <QImage>
+
 class Scroller;
 struct Device;
 
@@ -35,6 +37,7 @@ private:
     void showBackdrop(qreal openness);
     void hideBackdrop();
     void photographPage();
+    const QImage& blurredPage(const QRectF& area);
 
     Ui& ui;
     Scroller& scroller;
@@ -42,4 +45,7 @@ private:
     Node& menuBgScr;
     Node& menuBg;
     qreal menuWidth;
+    QImage photo; ///< The blurred page of the last opening...
+    QRectF photoArea;
+    quint64 photoRevision = 0; ///< ...and the content's revision then.
 };

@@ -142,6 +142,30 @@ TEST_F(Gesturing, TheMenuIsPulledFromTheEdgeAndClosedByASwipeOrATapBesideIt)
     EXPECT_FALSE(isMenuOpen());
 }
 
+TEST_F(Gesturing, TheBlurBehindTheMenuIsThePageAsItWasWhenTheMenuCameOut)
+{
+    const auto toggleMenu = [this] {
+        finger().key(Qt::Key_Menu);
+        settle();
+        return screen();
+    };
+    const QImage first = toggleMenu();
+    toggleMenu();
+    EXPECT_EQ(differingPixels(first, toggleMenu()), 0);
+
+    named<Button>("row").setText("Changed and much longer");
+    EXPECT_EQ(differingPixels(first, screen()), 0) << "the change shows while the menu is out";
+    toggleMenu();
+    EXPECT_GT(differingPixels(first, toggleMenu()), 0) << "the menu came out over an old page";
+
+    toggleMenu();
+    shell().scroller.setOffset({0, 100});
+    const QImage scrolled = toggleMenu();
+    toggleMenu();
+    shell().scroller.setOffset({0, 0});
+    EXPECT_GT(differingPixels(scrolled, toggleMenu()), 0) << "the menu came out over an old place";
+}
+
 TEST_F(Gesturing, AWindowHoldsThePageStillAndClosesOnATapOutsideItsPanel)
 {
     shell().scroller.setOffset({0, 300});
