@@ -2,10 +2,9 @@
 
 #include <thread>
 
-/// Loads, on a thread of its own, what the first page needs and what no Qt object holds yet: the
-/// font configuration and the SQLite library. The main thread meanwhile connects to the display,
-/// which takes longer. Qt finds both in place and does not load them again; a step that fails
-/// leaves it to Qt, as without the warm-up.
+/// Reads the font configuration, which the first page needs, on a thread of its own while the main
+/// thread connects to the display, which takes longer. Qt finds it in place and does not read it
+/// again; should the warm-up fail, Qt reads it as without one.
 class LaunchWarmUp {
 public:
     LaunchWarmUp();
