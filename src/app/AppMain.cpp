@@ -38,6 +38,7 @@ AppMain::AppMain(const Platform& platform)
 void AppMain::startApp()
 {
     shell.settings.getUserData();
+    shell.sounds.prepare(); // The start-up sound plays before the first page.
     shell.language.setLang(shell.settings.appLang);
     features.coins.startAdvertising();
     features.push.start();

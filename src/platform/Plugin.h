@@ -2,12 +2,16 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class Logs;
 
 /// The function `createPlugin` of the package's plug-in; null, and logged, when it cannot be had.
 QFunctionPointer findPluginFactory(const QString& packageDir, const QString& name, Logs& logs);
+/// Loads the plug-in's library and those that it needs, and keeps them loaded. Safe on any thread;
+/// what fails is left for `findPluginFactory` to find and log.
+void loadPluginLibrary(const QString& packageDir, const QString& name);
 
 /// The object of a plug-in that is loaded when first asked for.
 template <class Interface>
@@ -18,9 +22,19 @@ public:
     {
     }
 
+    /// Loads the library on another thread, so that the first `get` finds it in place. The object
+    /// itself is made by `get`, on the thread that asks.
+    void loadAhead()
+    {
+        if (!wasSought && !loading.valid())
+            loading = std::async(std::launch::async, loadPluginLibrary, packageDir, name);
+    }
+
     /// Null when the plug-in cannot be loaded.
     Interface* get()
     {
+        if (loading.valid())
+            loading.wait();
         if (!std::exchange(wasSought, true))
             if (const auto factory = findPluginFactory(packageDir, name, logs))
                 instance.reset(reinterpret_cast<Interface* (*)()>(factory)());
@@ -32,5 +46,6 @@ private:
     QString name;
     Logs& logs;
     bool wasSought = false;
+    std::future<void> loading;
     std::unique_ptr<Interface> instance;
 };

@@ -13,6 +13,8 @@ public:
             player->play(file, volume);
     }
 
+    void prepare() override { plugin.loadAhead(); }
+
 private:
     Plugin<SoundPlayer> plugin;
 };

@@ -18,3 +18,9 @@ void Sounds::playSound(Sound sound)
     const QString file = QString("/sounds/Snd%1.wav").arg(int(sound));
     platform.soundPlayer.play(platform.device.packageDir + file, volums[index]);
 }
+
+void Sounds::prepare()
+{
+    if (settings.sound)
+        platform.soundPlayer.prepare();
+}

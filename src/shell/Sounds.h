@@ -25,6 +25,8 @@ public:
 
     /// Silent while the player has sounds off.
     void playSound(Sound sound);
+    /// With sounds on, the player gets ready in the background for the first sound.
+    void prepare();
 
 private:
     const Platform& platform;

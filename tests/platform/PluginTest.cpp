@@ -1,0 +1,47 @@
+#include "platform/Plugin.h"
+#include "platform/Logs.h"
+#include "platform/SoundPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class PluginLoading : public testing::Test {
+protected:
+    PluginLoading()
+    {
+        logs.eventLogged.connect(
+            [this](const QString& line) { events.push_back(line.toStdString()); });
+    }
+
+    Logs logs;
+    std::vector<std::string> events;
+};
+
+TEST_F(PluginLoading, ALibraryLoadedAheadGivesTheSameObjectAsOneLoadedOnDemand)
+{
+    Plugin<SoundPlayer> ahead(PACKAGE_DIR, "sound", logs);
+    ahead.loadAhead();
+    ahead.loadAhead();
+    SoundPlayer* player = ahead.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(ahead.get(), player);
+    Plugin<SoundPlayer> onDemand(PACKAGE_DIR, "sound", logs);
+    EXPECT_NE(onDemand.get(), nullptr);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PluginLoading, AMissingLibraryIsLoggedOnceByTheFirstGetAndGivesNothing)
+{
+    Plugin<SoundPlayer> missing(PACKAGE_DIR, "no-such-plugin", logs);
+    missing.loadAhead();
+    EXPECT_TRUE(events.empty()) << "the thread that loads ahead logs nothing";
+    EXPECT_EQ(missing.get(), nullptr);
+    EXPECT_EQ(missing.get(), nullptr);
+    EXPECT_THAT(events, ElementsAre(StartsWith("plug-in not loaded")));
+}
+
+} // namespace
