@@ -23,17 +23,15 @@ qreal shareOf(qreal part, qreal whole)
 Scroller::Scroller(const Layout& layout, Layers& layers, Logs& logs)
     : viewport(layers.page.add<Viewport>(layout.viewSize())), content(viewport.content()),
       scrollR({}, layout.viewSize()), layout(layout), logs(logs),
-      scrollBarY(layers.scrolling.add()), scrollBarX(layers.scrolling.add()),
+      scrollBarY(layers.scrolling.add<RoundBar>()), scrollBarX(layers.scrolling.add<RoundBar>()),
       blockScroll(layers.scrolling.add())
 {
     viewport.setY(layout.contentTop());
     content.setAlpha(0);
     scrollBarY.setX(layout.appW);
     scrollBarX.setY(layout.appH);
-    for (Node* bar : {&scrollBarY, &scrollBarX}) {
-        bar->setAlpha(0);
-        bar->setTakesPointer(false);
-    }
+    scrollBarY.setAlpha(0);
+    scrollBarX.setAlpha(0);
     blockScroll.fillRect({0, 0, layout.appW, layout.appH}, COLOR1);
     blockScroll.setAlpha(0);
     blockScroll.hide();
@@ -159,10 +157,8 @@ void Scroller::drawBars()
     const qreal thickness = 5 * layout.scl;
     const qreal tall = shareOf(scrollR.height(), contH) * layout.contMaxH;
     const qreal wide = shareOf(scrollR.width(), contW) * (layout.appW - 3 * thickness);
-    scrollBarY.clearDrawing();
-    scrollBarY.fillRoundRect({-2 * thickness, 0, thickness, tall}, thickness / 2, BLACK);
-    scrollBarX.clearDrawing();
-    scrollBarX.fillRoundRect({0, -2 * thickness, wide, thickness}, thickness / 2, BLACK);
+    scrollBarY.setShape({-2 * thickness, 0, thickness, tall}, thickness / 2, BLACK);
+    scrollBarX.setShape({0, -2 * thickness, wide, thickness}, thickness / 2, BLACK);
 }
 
 bool Scroller::stepBars()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RoundBar.h"
 #include "platform/Viewport.h"
 #include "shell/Layers.h"
 #include "shell/Layout.h"
@@ -43,8 +44,8 @@ private:
 
     const Layout& layout;
     Logs& logs;
-    Node& scrollBarY;
-    Node& scrollBarX;
+    RoundBar& scrollBarY;
+    RoundBar& scrollBarX;
     Node& blockScroll; ///< Takes the release that ends a drag, so that it clicks nothing.
     bool scrolling = false;
     QPointF start;       ///< Where the press was, on the screen...
