@@ -11,7 +11,7 @@ class RoundBar final : public Node {
 public:
     RoundBar();
 
-    void setShape(const QRectF& rect, qreal radius, Rgb color);
+    void setShape(const QRectF& rect, qreal cornerRadius, Rgb fill);
 
 private:
     void paintContent(QPainter& painter) override;

@@ -17,9 +17,9 @@ public:
     LogCopier(const LogCopier&) = delete;
     LogCopier& operator=(const LogCopier&) = delete;
 
-    /// From now on, copies whenever a commit of the connection leaves the log of `path` long. This
+    /// From now on, copies whenever a commit of the connection leaves the log of `file` long. This
     /// takes the place of the engine's own copies, which would run within the commit.
-    void follow(const QVariant& connectionHandle, const QString& path);
+    void follow(const QVariant& connectionHandle, const QString& file);
     /// Returns once no copy is under way. Call it before the file is closed, renamed or replaced.
     void wait();
 
