@@ -84,6 +84,11 @@ void TextField::paintContent(QPainter& painter)
     if (room < 0)
         painter.setClipRect(contentRect(), Qt::IntersectClip);
     const bool fromTop = room < 0 || textAlignment.testFlag(Qt::AlignTop);
-    painter.setPen(tint(textColor));
+    // Qt draws glyphs at an opacity below 1 span by span, ten times slower than with a pen of the
+    // same alpha, which gives the same pixels.
+    const qreal opacity = painter.opacity();
+    painter.setOpacity(1);
+    painter.setPen(tint(textColor, opacity));
     block().draw(painter, {gutter, fromTop ? 0 : std::round(room / 2)});
+    painter.setOpacity(opacity);
 }
