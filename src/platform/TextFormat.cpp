@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QResource>
 
 TextFormat::TextFormat(const QString& family, int size) : font(family), size(size)
 {
@@ -18,11 +19,23 @@ QSizeF TextFormat::sampleSize(int letters, int lines) const
             std::ceil(metrics.height()) * lines};
 }
 
+namespace {
+
+int addAppFont()
+{
+    const QString path = ":/fonts/Roboto-Regular.ttf";
+    // Read in place from the program's memory: reading the file would copy 300 kB at each start.
+    if (const QResource font(path);
+        font.isValid() && font.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
+
 QString loadAppFont()
 {
-    static const QString family =
-        QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf"))
-            .value(0);
+    static const QString family = QFontDatabase::applicationFontFamilies(addAppFont()).value(0);
     return family;
 }

@@ -5,6 +5,13 @@
 
 namespace {
 
+TEST(AppFont, IsReadFromTheProgramAndServesText)
+{
+    EXPECT_EQ(loadAppFont(), "Roboto");
+    const QFont font = TextFormat(loadAppFont(), 18).font;
+    EXPECT_EQ(QFontInfo(font).family(), "Roboto");
+}
+
 class FadedText : public StageTest {
 protected:
     FadedText()
