@@ -44,4 +44,15 @@ TEST_F(PluginLoading, AMissingLibraryIsLoggedOnceByTheFirstGetAndGivesNothing)
     EXPECT_THAT(events, ElementsAre(StartsWith("plug-in not loaded")));
 }
 
+TEST_F(PluginLoading, TheSoundPlayerStopsCleanlyWithClipsStillStarting)
+{
+    for (int round = 0; round < 3; ++round) {
+        Plugin<SoundPlayer> sound(PACKAGE_DIR, "sound", logs);
+        ASSERT_NE(sound.get(), nullptr);
+        for (int number = 1; number <= 12; ++number)
+            sound.get()->play(QString(PACKAGE_DIR "/sounds/Snd%1.wav").arg(number), 0.5);
+    }
+    EXPECT_TRUE(events.empty());
+}
+
 } // namespace
