@@ -2,7 +2,6 @@
 
 #include "platform/Guard.h"
 #include "platform/Logs.h"
-#include "platform/NetworkHttp.h"
 #include "platform/PicturesAhead.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -12,8 +11,8 @@
 #include "platform/SystemBrowser.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemKeyStore.h"
+#include "platform/SystemNetwork.h"
 #include "platform/SystemSound.h"
-#include "platform/TcpSocket.h"
 
 /// The real world, as a desktop has it.
 class DesktopPlatform {
@@ -34,8 +33,7 @@ private:
     Random random{QRandomGenerator::system()->generate()};
     Stage stage;
     PicturesAhead picturesAhead{firstPictures(stage)};
-    NetworkHttp http{guard};
-    TcpSocket socket{guard};
+    SystemNetwork network{device.packageDir, guard, logs};
     SystemSound sound{device.packageDir, logs};
     SystemKeyStore keyStore{device, logs};
     SystemBrowser browser{device.packageDir, stage, guard, logs};

@@ -1,9 +1,9 @@
 #include "kit/Phone.h"
 
-#include "platform/NetworkHttp.h"
 #include "platform/StandInAdvertising.h"
 #include "platform/SystemBrowser.h"
-#include "platform/TcpSocket.h"
+#include "plugins/network/NetworkHttp.h"
+#include "plugins/network/TcpSocket.h"
 
 #include <QCoreApplication>
 #include <QSettings>

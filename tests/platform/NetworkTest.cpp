@@ -1,9 +1,11 @@
-#include "platform/NetworkHttp.h"
-#include "platform/TcpSocket.h"
+#include "platform/SystemNetwork.h"
+#include "plugins/network/NetworkHttp.h"
+#include "plugins/network/TcpSocket.h"
 #include "support/StageTest.h"
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -33,17 +35,27 @@ protected:
         peer.disconnectFromHost();
     }
 
+    static void record(Socket& socket, QStringList& events)
+    {
+        socket.connected.connect([&] { events << "connected"; });
+        socket.received.connect([&](const QByteArray& bytes) { events << bytes; });
+        socket.closed.connect([&] { events << "closed"; });
+        socket.failed.connect([&] { events << "failed"; });
+        socket.errored.connect([&](const QString& reason) {
+            EXPECT_FALSE(reason.isEmpty());
+            events << "errored";
+        });
+    }
+
+    void expectHangUpThenFailure(Socket& socket);
+
     QTcpServer server;
 };
 
-TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)
+void Network::expectHangUpThenFailure(Socket& socket)
 {
-    TcpSocket socket(guard);
     QStringList events;
-    socket.connected.connect([&] { events << "connected"; });
-    socket.received.connect([&](const QByteArray& bytes) { events << bytes; });
-    socket.closed.connect([&] { events << "closed"; });
-    socket.failed.connect([&] { events << "failed"; });
+    record(socket, events);
     const quint16 port = server.serverPort();
 
     socket.connectTo("127.0.0.1", port);
@@ -54,9 +66,43 @@ TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)
     server.close();
     socket.connectTo("127.0.0.1", port);
     EXPECT_EQ(events.size(), 3);
-    await([&] { return events.size() == 4; });
+    await([&] { return events.size() == 5; });
 
-    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "failed"));
+    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "errored", "failed"));
+}
+
+TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)
+{
+    TcpSocket socket(guard);
+    expectHangUpThenFailure(socket);
+}
+
+TEST_F(Network, ThePlugInsSocketAndRequestsWorkAsTheirOwn)
+{
+    SystemNetwork network(PACKAGE_DIR, guard, logs);
+    QObject owner;
+    QByteArray answer;
+    network.http().get(QString("http://127.0.0.1:%1/").arg(server.serverPort()), owner,
+                       [&](const auto& body) { answer = body.value_or("nothing"); });
+    answerWith("200 OK");
+    await([&] { return !answer.isEmpty(); });
+    EXPECT_EQ(answer, "ok");
+    expectHangUpThenFailure(network.socket());
+}
+
+TEST_F(Network, WithoutThePlugInNoRequestStartsAndAConnectionFailsLater)
+{
+    const QTemporaryDir emptyPackage;
+    SystemNetwork network(emptyPackage.path(), guard, logs);
+    QObject owner;
+    EXPECT_FALSE(network.http().get(QUrl("http://127.0.0.1/"), owner, [](const auto&) {}));
+    QStringList events;
+    record(network.socket(), events);
+    network.socket().connectTo("127.0.0.1", server.serverPort());
+    EXPECT_TRUE(events.isEmpty());
+    await([&] { return !events.isEmpty(); });
+    EXPECT_THAT(events, ElementsAre("errored", "failed"));
+    EXPECT_FALSE(network.socket().isConnected());
 }
 
 TEST_F(Network, ARequestYieldsTheBodyOnlyOnSuccessAndNeverALocalFile)

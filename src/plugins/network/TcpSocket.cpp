@@ -1,4 +1,4 @@
-#include "platform/TcpSocket.h"
+#include "plugins/network/TcpSocket.h"
 
 #include "platform/Guard.h"
 

@@ -1,4 +1,4 @@
-#include "platform/NetworkHttp.h"
+#include "plugins/network/NetworkHttp.h"
 
 #include "platform/Guard.h"
 
