@@ -38,7 +38,7 @@ AppMain::AppMain(const Platform& platform)
 void AppMain::startApp()
 {
     shell.settings.getUserData();
-    shell.sounds.prepare(); // The start-up sound plays before the first page.
+    shell.sounds.prepare(); // The sound's libraries load once the first frame is shown.
     shell.language.setLang(shell.settings.appLang);
     features.coins.startAdvertising();
     features.push.start();

@@ -44,6 +44,7 @@ DesktopPlatform::DesktopPlatform(int appOS, QSize windowSize)
                .push = push,
                .exit = [] { QApplication::exit(); }}
 {
+    stage.firstFrameShown.connect([this] { sound.windowShown(); });
 }
 
 std::vector<PicturesAhead::Order> DesktopPlatform::firstPictures(const Stage& stage)

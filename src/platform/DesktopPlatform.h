@@ -34,7 +34,7 @@ private:
     Stage stage;
     PicturesAhead picturesAhead{firstPictures(stage)};
     SystemNetwork network{device.packageDir, guard, logs};
-    SystemSound sound{device.packageDir, logs};
+    SystemSound sound{device.packageDir, logs, guard};
     SystemKeyStore keyStore{device, logs};
     SystemBrowser browser{device.packageDir, stage, guard, logs};
     StandInAdvertising advertising{stage, clock};

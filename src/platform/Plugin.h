@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -22,12 +24,19 @@ public:
     {
     }
 
-    /// Loads the library on another thread, so that the first `get` finds it in place. The object
-    /// itself is made by `get`, on the thread that asks.
-    void loadAhead()
+    /// Loads the library on another thread, so that the first `get` finds it in place; then posts
+    /// `whenLoaded`, if given, to the event thread. The object itself is made by `get`, on the
+    /// thread that asks.
+    void loadAhead(std::function<void()> whenLoaded = {})
     {
-        if (!wasSought && !loading.valid())
-            loading = std::async(std::launch::async, loadPluginLibrary, packageDir, name);
+        if (wasSought || loading.valid())
+            return;
+        loading = std::async(std::launch::async, [this, dir = packageDir, file = name,
+                                                  whenLoaded = std::move(whenLoaded)] {
+            loadPluginLibrary(dir, file);
+            if (whenLoaded)
+                QMetaObject::invokeMethod(&events, whenLoaded, Qt::QueuedConnection);
+        });
     }
 
     /// Null when the plug-in cannot be loaded.
@@ -46,6 +55,7 @@ private:
     QString name;
     Logs& logs;
     bool wasSought = false;
+    QObject events; ///< Receives what the loading thread posts; outlives that thread.
     std::future<void> loading;
     std::unique_ptr<Interface> instance;
 };

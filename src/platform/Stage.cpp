@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +53,15 @@ Stage::Stage(Guard& guard, QSize size) : guard(guard), rootNode(new Node), route
     viewport()->setMouseTracking(true);
     setSceneRect({{}, size});
     resize(size);
+}
+
+bool Stage::viewportEvent(QEvent* event)
+{
+    const bool handled = QGraphicsView::viewportEvent(event);
+    // From the event loop, since the frame goes to the screen after its paint.
+    if (event->type() == QEvent::Paint && !std::exchange(hasPainted, true))
+        QTimer::singleShot(0, this, [this] { guard.run([this] { firstFrameShown(); }); });
+    return handled;
 }
 
 void Stage::handOverTo(const QUrl& address)

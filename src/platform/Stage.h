@@ -33,6 +33,7 @@ public:
     Signal<> activated;   ///< Back in the foreground.
     Signal<> deactivated; ///< Minimised, or handed over to the browser.
     Signal<> closing;
+    Signal<> firstFrameShown; ///< Once, after the first frame has gone to the screen.
 
 private:
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +47,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
     void press(QMouseEvent& event);
     TextEditor* focusedEditor() const;
@@ -58,4 +60,5 @@ private:
     bool isEditing = false;   ///< The press under way belongs to an editor...
     bool isSelecting = false; ///< ...and to nothing else.
     bool inBackground = false;
+    bool hasPainted = false;
 };

@@ -74,21 +74,24 @@ void ChatFile::open(const QString& path)
 {
     logCopier.wait();
     database.open(path, Database::Mode::create);
-    try {
-        prepare();
-    } catch (const SqlError& error) {
-        logs.traceE("db open error, " + path + ": " + error.what());
-    }
+    // A file of the current version needs no statement now. The first one that uses it checks it
+    // and sets up its connection, which keeps that work out of the launch.
+    unchecked = QFile::exists(path) && version.get() == currentVersion;
+    if (!unchecked)
+        prepareLogged();
 }
 
 void ChatFile::close()
 {
     logCopier.wait();
+    unchecked = false;
     database.close();
 }
 
 Rows ChatFile::run(const QString& statement, const QVariantList& values)
 {
+    if (std::exchange(unchecked, false))
+        prepareLogged();
     try {
         return database.run(statement, values);
     } catch (const SqlError& error) {
@@ -96,6 +99,15 @@ Rows ChatFile::run(const QString& statement, const QVariantList& values)
             throw;
         replaceDamaged(error);
         return database.run(statement, values);
+    }
+}
+
+void ChatFile::prepareLogged()
+{
+    try {
+        prepare();
+    } catch (const SqlError& error) {
+        logs.traceE("db open error, " + database.path() + ": " + error.what());
     }
 }
 

@@ -21,7 +21,8 @@ public:
     ~ChatFile() { close(); }
     Q_DISABLE_COPY_MOVE(ChatFile)
 
-    /// Creates, migrates and completes the file. A failure is logged.
+    /// Creates or migrates the file, if it needs that, at once; otherwise the first statement
+    /// checks and completes it. A failure is logged.
     void open(const QString& path);
     void close();
 
@@ -30,6 +31,7 @@ public:
     Rows run(const QString& statement, const QVariantList& values = {});
 
 private:
+    void prepareLogged();
     void prepare();
     void migrate();
     void complete();
@@ -40,4 +42,5 @@ private:
     SchemaVersion version;
     Database database;
     LogCopier logCopier;
+    bool unchecked = false; ///< Opened, and to be checked by the first statement.
 };

@@ -1,6 +1,11 @@
 #include "platform/Plugin.h"
+#include "platform/Guard.h"
 #include "platform/Logs.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SystemSound.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +58,21 @@ TEST_F(PluginLoading, TheSoundPlayerStopsCleanlyWithClipsStillStarting)
             sound.get()->play(QString(PACKAGE_DIR "/sounds/Snd%1.wav").arg(number), 0.5);
     }
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PluginLoading, ClipsAskedForWhileTheSoundLoadsWaitAndAMissingOneIsLoggedOnce)
+{
+    Guard guard(logs);
+    SystemSound missing("/nowhere", logs, guard);
+    missing.prepare();
+    missing.play("Snd1.wav", 1);
+    missing.play("Snd2.wav", 1);
+    EXPECT_TRUE(events.empty()) << "nothing is loaded on the event thread";
+    for (const QDeadlineTimer deadline(10s); events.empty() && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
+    missing.play("Snd3.wav", 1);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(events, ElementsAre(StartsWith("plug-in not loaded")));
 }
 
 } // namespace

@@ -86,8 +86,8 @@ TEST_F(StoreFiles, EveryDamagedChatFileIsKeptBesideANewOne)
         store.closeAll();
         writeFile(mainDb, number.repeated(5000));
         start();
-        expectLogged("db damaged");
         expectChatWorks();
+        expectLogged("db damaged");
     }
     EXPECT_EQ(readFile(mainDb + ".damaged-1"), QByteArray(5000, '1'));
     EXPECT_EQ(readFile(mainDb + ".damaged-2"), QByteArray(5000, '2'));
@@ -110,8 +110,8 @@ TEST_F(StoreFiles, AChatFileThatCannotBeOpenedIsNotTakenForDamaged)
 {
     QDir().mkpath(mainDb);
     start();
-    expectLogged("db open error");
     EXPECT_THROW(store.chat.newUser("bob"), SqlError);
+    expectLogged("db open error");
     EXPECT_TRUE(QFileInfo(mainDb).isDir());
 }
 
