@@ -67,8 +67,12 @@ void Network::expectHangUpThenFailure(Socket& socket)
     socket.connectTo("127.0.0.1", port);
     EXPECT_EQ(events.size(), 3);
     await([&] { return events.size() == 5; });
+    socket.connectTo("224.0.0.1", port); // A group address: Qt fails it before it returns.
+    EXPECT_EQ(events.size(), 5);
+    await([&] { return events.size() == 7; });
 
-    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "errored", "failed"));
+    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "errored", "failed",
+                                    "errored", "failed"));
 }
 
 TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)

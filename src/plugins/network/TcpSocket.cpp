@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -28,26 +29,41 @@ void TcpSocket::connectTo(const QString& host, quint16 port)
         if (socket == current && !isConnected())
             onError(QAbstractSocket::SocketTimeoutError);
     });
-    // From the event loop, because Qt reports some failures before connectToHost returns.
-    QMetaObject::invokeMethod(
-        socket,
-        [=, this] {
-            if (socket == current)
-                socket->connectToHost(host, port);
-        },
-        Qt::QueuedConnection);
+    // At once, so that the handshake is under way before the next frame is painted.
+    const QScopedValueRollback starting(isStarting, true);
+    socket->connectToHost(host, port);
 }
 
 void TcpSocket::listenTo(QTcpSocket& socket)
 {
-    QObject::connect(&socket, &QTcpSocket::connected, &sockets, [this] {
-        current->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        guard.run([this] { connected(); });
+    QObject::connect(&socket, &QTcpSocket::connected, &sockets, [this, &socket] {
+        later(socket, [this] {
+            current->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            guard.run([this] { connected(); });
+        });
     });
-    QObject::connect(&socket, &QTcpSocket::readyRead, &sockets,
-                     [this] { guard.run([this] { received(current->readAll()); }); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &sockets, [this, &socket] {
+        later(socket, [this] { guard.run([this] { received(current->readAll()); }); });
+    });
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &sockets,
-                     [this](QAbstractSocket::SocketError error) { onError(error); });
+                     [this, &socket](QAbstractSocket::SocketError error) {
+                         later(socket, [this, error] { onError(error); });
+                     });
+}
+
+/// Qt reports some events from within connectToHost; those wait for the event loop, as the
+/// contract has every event. An event of a socket that has since been replaced is dropped.
+void TcpSocket::later(QTcpSocket& socket, const std::function<void()>& event)
+{
+    if (!isStarting)
+        return event();
+    QMetaObject::invokeMethod(
+        &socket,
+        [this, &socket, event] {
+            if (&socket == current)
+                event();
+        },
+        Qt::QueuedConnection);
 }
 
 void TcpSocket::onError(QAbstractSocket::SocketError error)

@@ -19,9 +19,11 @@ public:
 
 private:
     void listenTo(QTcpSocket& socket);
+    void later(QTcpSocket& socket, const std::function<void()>& event);
     void onError(QAbstractSocket::SocketError error);
 
     Guard& guard;
     QObject sockets; ///< Owns the current socket and those that are still closing.
     QTcpSocket* current = nullptr;
+    bool isStarting = false; ///< Within `connectTo`.
 };
