@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     LaunchWarmUp warmUp; // Beside the connection to the display, the slowest step of a launch.
     const QApplication application(argc, argv);
     warmUp.finish();
+    const FontWarmUp fonts;
     QApplication::setApplicationName("Cortamendix");
     try {
         return run();

@@ -1,5 +1,9 @@
 #include "platform/LaunchWarmUp.h"
 
+#include "platform/TextFormat.h"
+
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 LaunchWarmUp::LaunchWarmUp()
@@ -13,4 +17,14 @@ void LaunchWarmUp::finish()
 {
     if (worker.joinable())
         worker.join();
+}
+
+FontWarmUp::FontWarmUp()
+    // Qt's font database is safe on any thread; a font engine belongs to the thread that made it,
+    // so the engines themselves are left to the main thread.
+    : worker([] {
+          loadAppFont();
+          QFontDatabase::families();
+      })
+{
 }

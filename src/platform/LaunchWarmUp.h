@@ -18,3 +18,17 @@ public:
 private:
     std::thread worker;
 };
+
+/// Once the application is made: registers the app's font and fills Qt's font database on a
+/// thread of its own, while the main thread builds the platform. The first text waits inside Qt
+/// for whatever is not done yet. Destroy it before the application.
+class FontWarmUp {
+public:
+    FontWarmUp();
+    ~FontWarmUp() { worker.join(); }
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+private:
+    std::thread worker;
+};
