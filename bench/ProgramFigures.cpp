@@ -90,7 +90,8 @@ void timeLaunch(Samples& samples, const QString& name, const Home& home)
 
 Figure measureLaunch(Player player)
 {
-    constexpr int launches = 15;
+    // With 15, the median of the same build moved by a tenth from run to run.
+    constexpr int launches = 31;
     const Home home(player);
     Samples floor;
     Samples samples;
