@@ -20,15 +20,35 @@ QString readText(const QString& path)
     return text;
 }
 
+/// The text before the first `separator`, or all of it.
+QStringView before(QStringView text, QStringView separator)
+{
+    const qsizetype at = text.indexOf(separator);
+    return at < 0 ? text : text.first(at);
+}
+
+/// Past the one line break that ends an entry.
+QStringView pastLineEnd(QStringView text)
+{
+    if (text.startsWith(u"\r\n"))
+        return text.sliced(2);
+    return text.startsWith(u'\n') || text.startsWith(u'\r') ? text.sliced(1) : text;
+}
+
+/// Each entry is "key^;value*;" and ends its line. A tab is padding wherever it stands; anything
+/// after a second "^;" is ignored, and an empty entry ends the table.
 QHash<QString, QString> entriesOf(QString text)
 {
-    text.remove('\t').replace("*;\r\n", "*;").replace("*;\n", "*;").replace("*;\r", "*;");
+    text.remove('\t');
     QHash<QString, QString> entries;
-    for (const QString& piece : text.split("*;")) {
-        if (piece.isEmpty())
-            break;
-        const QStringList parts = piece.split("^;");
-        entries.insert(parts.first(), parts.value(1));
+    QStringView rest(text);
+    for (qsizetype end = 0; (end = rest.indexOf(u"*;")) > 0;
+         rest = pastLineEnd(rest.sliced(end + 2))) {
+        const QStringView entry = rest.first(end);
+        const QStringView key = before(entry, u"^;");
+        const QStringView value =
+            key.size() < entry.size() ? before(entry.sliced(key.size() + 2), u"^;") : QStringView();
+        entries.insert(key.toString(), value.toString());
     }
     return entries;
 }
