@@ -39,6 +39,9 @@ void SystemSound::load()
 void SystemSound::onLoaded()
 {
     isLoaded = true;
+    // Made now, so that the player opens the sound system before the first clip is due.
+    SoundPlayer* player = plugin.get();
     for (const auto& [file, volume] : std::exchange(waiting, {}))
-        play(file, volume);
+        if (player)
+            player->play(file, volume);
 }
