@@ -54,14 +54,20 @@ private:
 
 class LoadedSocket final : public Socket {
 public:
-    LoadedSocket(MadeOnDemand<Socket>::Maker maker, Guard& guard)
-        : socket(std::move(maker)), guard(guard)
+    LoadedSocket(const MadeOnDemand<Socket>::Maker& maker, Guard& guard)
+        : socket([this, maker] {
+              std::unique_ptr<Socket> made = maker();
+              if (made)
+                  passOnEventsOf(*made);
+              return made;
+          }),
+          guard(guard)
     {
     }
 
     void connectTo(const QString& host, quint16 port) override
     {
-        if (Socket* made = madeAndHeard())
+        if (Socket* made = socket.get())
             return made->connectTo(host, port);
         QTimer::singleShot(0, &events, [this] {
             guard.run([this] {
@@ -79,7 +85,7 @@ public:
 
     void write(const QByteArray& bytes) override
     {
-        if (Socket* made = madeAndHeard())
+        if (Socket* made = socket.get())
             made->write(bytes);
     }
 
@@ -96,19 +102,13 @@ public:
     }
 
 private:
-    /// Passes the made socket's events on as this one's.
-    Socket* madeAndHeard()
+    void passOnEventsOf(Socket& made)
     {
-        const bool isNew = !socket.ifMade();
-        Socket* made = socket.get();
-        if (made && isNew) {
-            made->connected.connect([this] { connected(); });
-            made->received.connect([this](const QByteArray& bytes) { received(bytes); });
-            made->closed.connect([this] { closed(); });
-            made->failed.connect([this] { failed(); });
-            made->errored.connect([this](const QString& reason) { errored(reason); });
-        }
-        return made;
+        made.connected.connect([this] { connected(); });
+        made.received.connect([this](const QByteArray& bytes) { received(bytes); });
+        made.closed.connect([this] { closed(); });
+        made.failed.connect([this] { failed(); });
+        made.errored.connect([this](const QString& reason) { errored(reason); });
     }
 
     MadeOnDemand<Socket> socket;
