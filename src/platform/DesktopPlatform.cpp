@@ -44,19 +44,19 @@ DesktopPlatform::DesktopPlatform(int appOS, QSize windowSize)
                .push = push,
                .exit = [] { QApplication::exit(); }}
 {
+    orderFirstPictures();
     stage.firstFrameShown.connect([this] { sound.windowShown(); });
 }
 
-std::vector<PicturesAhead::Order> DesktopPlatform::firstPictures(const Stage& stage)
+void DesktopPlatform::orderFirstPictures() const
 {
-    const QSize screenPixels = (QSizeF(stage.size()) * stage.devicePixelRatioF()).toSize();
-    return {{"AppBG", screenPixels}, {"AppLogo", iconPixels}};
+    orderEmbeddedPicture("AppLogo", iconPixels);
+    orderEmbeddedPicture("AppBG", pixelsCovered(stage.size(), stage.devicePixelRatioF()));
 }
 
 void DesktopPlatform::showWindow()
 {
     stage.setWindowTitle(QApplication::applicationName());
-    picturesAhead.collect();
-    stage.setWindowIcon(picturesAhead.pixmap("AppLogo"));
+    stage.setWindowIcon(embeddedPixmap("AppLogo", iconPixels));
     device.hasBackKey() ? stage.show() : stage.showFullScreen();
 }

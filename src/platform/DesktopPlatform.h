@@ -2,7 +2,6 @@
 
 #include "platform/Guard.h"
 #include "platform/Logs.h"
-#include "platform/PicturesAhead.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
@@ -24,7 +23,7 @@ public:
 
 private:
     /// The first paint shows the background, and the window manager wants the icon.
-    static std::vector<PicturesAhead::Order> firstPictures(const Stage& stage);
+    void orderFirstPictures() const;
 
     Device device;
     Logs logs;
@@ -32,7 +31,6 @@ private:
     SystemClock clock{guard};
     Random random{QRandomGenerator::system()->generate()};
     Stage stage;
-    PicturesAhead picturesAhead{firstPictures(stage)};
     SystemNetwork network{device.packageDir, guard, logs};
     SystemSound sound{device.packageDir, logs, guard};
     SystemKeyStore keyStore{device, logs};

@@ -1,8 +1,10 @@
 #include "platform/Picture.h"
 
+#include "platform/Snapshot.h"
+
 #include <QFile>
+#include <QGraphicsView>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -12,12 +14,14 @@ QString resourcePath(const QString& name)
     return ":/pictures/" + name + ".svg";
 }
 
-QSize pixelsCovered(const QPainter& painter, QSizeF size)
+picturesAhead::Work renderingOf(const QString& name, QSize pixels)
 {
-    constexpr qreal largestSide = 8192;
-    const QTransform& toDevice = painter.deviceTransform();
-    const qreal density = std::hypot(toDevice.m11(), toDevice.m12());
-    return (size * density).expandedTo({1, 1}).boundedTo({largestSide, largestSide}).toSize();
+    return [name, pixels] { return renderEmbeddedPicture(name, pixels); };
+}
+
+qreal scaleOf(const QTransform& transform)
+{
+    return std::hypot(transform.m11(), transform.m12());
 }
 
 /// The image as the painter would draw it at that opacity, pixel for pixel.
@@ -44,13 +48,19 @@ Picture::Picture(QImage image, QSizeF size) : image(std::move(image))
     setSize(size);
 }
 
+void Picture::setSize(QSizeF size)
+{
+    setContentRect({{}, size});
+    orderAhead();
+}
+
 void Picture::paintContent(QPainter& painter)
 {
     if (isRough)
         return paintRough(painter);
-    if (const QSize pixels = pixelsCovered(painter, contentRect().size());
-        prepared.size() != pixels)
-        prepare(pixels);
+    const QSize pixels = pixelsCovered(contentRect().size(), scaleOf(painter.deviceTransform()));
+    if (prepared.size() != pixels)
+        prepared = picturesAhead::take(keyFor(pixels), workFor(pixels));
     painter.drawPixmap(contentRect(), prepared, prepared.rect());
 }
 
@@ -70,15 +80,44 @@ void Picture::paintRough(QPainter& painter)
     painter.setOpacity(alpha);
 }
 
-void Picture::prepare(QSize pixels)
+QVariant Picture::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    const QString key = preparedPictureKey(embeddedName, pixels, image.cacheKey());
-    if (QPixmapCache::find(key, &prepared))
+    if (change == ItemSceneHasChanged)
+        orderAhead();
+    return Node::itemChange(change, value);
+}
+
+/// Only an embedded picture in view is ordered: an image may be a blur that is never prepared, and
+/// what is out of view may never be shown.
+void Picture::orderAhead()
+{
+    const QSizeF size = contentRect().size();
+    if (isOrdered || !image.isNull() || size.isEmpty() || !isInView())
         return;
-    prepared = QPixmap::fromImage(
-        image.isNull() ? renderEmbeddedPicture(embeddedName, pixels)
-                       : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QPixmapCache::insert(key, prepared);
+    isOrdered = true;
+    const QSize pixels = pixelsCovered(size, scaleOf(sceneTransform()) * screenDensity(*this));
+    picturesAhead::order(keyFor(pixels), workFor(pixels));
+}
+
+bool Picture::isInView() const
+{
+    if (!scene() || scene()->views().isEmpty())
+        return false;
+    return sceneBoundingRect().intersects(scene()->views().first()->sceneRect());
+}
+
+QString Picture::keyFor(QSize pixels) const
+{
+    return preparedPictureKey(embeddedName, pixels, image.cacheKey());
+}
+
+picturesAhead::Work Picture::workFor(QSize pixels) const
+{
+    if (image.isNull())
+        return renderingOf(embeddedName, pixels);
+    return [image = image, pixels] {
+        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
 }
 
 bool isEmbeddedPicture(const QString& name)
@@ -100,6 +139,22 @@ QImage renderEmbeddedPicture(const QString& name, QSize pixels)
         QSvgRenderer(resourcePath(name)).render(&painter);
     }
     return picture;
+}
+
+void orderEmbeddedPicture(const QString& name, QSize pixels)
+{
+    picturesAhead::order(preparedPictureKey(name, pixels), renderingOf(name, pixels));
+}
+
+QPixmap embeddedPixmap(const QString& name, QSize pixels)
+{
+    return picturesAhead::take(preparedPictureKey(name, pixels), renderingOf(name, pixels));
+}
+
+QSize pixelsCovered(QSizeF size, qreal density)
+{
+    constexpr qreal largestSide = 8192;
+    return (size * density).expandedTo({1, 1}).boundedTo({largestSide, largestSide}).toSize();
 }
 
 QString preparedPictureKey(const QString& embeddedName, QSize pixels, qint64 imageKey)

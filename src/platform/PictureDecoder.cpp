@@ -20,10 +20,10 @@ QImage readyToPaint(const QImage& picture)
 
 void PictureDecoder::decode(const QByteArray& bytes, Done done)
 {
-    // The task is shared, so that it may outlive the decoder.
-    auto task = std::make_shared<Task>(bytes);
-    jobs.push_back({task, task->picture(), std::move(done)});
-    QThreadPool::globalInstance()->start([task] { task->runOnce(); });
+    auto task =
+        std::make_shared<OnceTask<QImage>>([bytes] { return readyToPaint(decodePicture(bytes)); });
+    jobs.push_back({task, std::move(done)});
+    QThreadPool::globalInstance()->start([task] { task->run(); });
     if (jobs.size() == 1)
         clock.after(0ms, lifetime, [this] { handOver(); });
 }
@@ -32,20 +32,9 @@ void PictureDecoder::handOver()
 {
     // The last to arrive are the likeliest still to wait for a thread.
     for (auto job = jobs.rbegin(); job != jobs.rend(); ++job)
-        job->task->runOnce();
+        job->task->run();
     for (Job& job : std::exchange(jobs, {}))
-        job.done(job.picture.get());
-}
-
-void PictureDecoder::Task::runOnce()
-{
-    if (isTaken.exchange(true))
-        return;
-    try {
-        promise.set_value(readyToPaint(decodePicture(bytes)));
-    } catch (...) {
-        promise.set_exception(std::current_exception());
-    }
+        job.done(job.task->take());
 }
 
 QImage decodePicture(const QByteArray& bytes)

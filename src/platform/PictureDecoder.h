@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/OnceTask.h"
 
 #include <QImage>
-
-#include <atomic>
-#include <future>
 
 /// Decodes pictures on the pool's threads, so that the pictures of a page decode side by side.
 /// Whatever arrives in one turn of the clock is handed back together right after that turn's other
@@ -20,23 +18,8 @@ public:
     void decode(const QByteArray& bytes, Done done);
 
 private:
-    /// Runs on whichever thread comes to it first: a pool thread, or the event thread once it has
-    /// to wait for the picture.
-    class Task {
-    public:
-        explicit Task(QByteArray bytes) : bytes(std::move(bytes)) {}
-        void runOnce();
-        std::future<QImage> picture() { return promise.get_future(); }
-
-    private:
-        std::atomic_bool isTaken = false;
-        QByteArray bytes;
-        std::promise<QImage> promise;
-    };
-
     struct Job {
-        std::shared_ptr<Task> task;
-        std::future<QImage> picture;
+        std::shared_ptr<OnceTask<QImage>> task; ///< Shared, so that it may outlive the decoder.
         Done done;
     };
 

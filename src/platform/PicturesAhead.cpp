@@ -1,46 +1,85 @@
 #include "platform/PicturesAhead.h"
 
-#include "platform/Picture.h"
+#include "platform/OnceTask.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPixmapCache>
+#include <QThreadPool>
+
+namespace picturesAhead {
 
 namespace {
 
-std::vector<QImage> renderAll(const std::vector<PicturesAhead::Order>& orders)
+using Task = OnceTask<QImage>;
+
+constexpr int threadCount = 3;
+
+/// Threads of their own, so that a page's orders do not hold up the raster engine's. They finish
+/// before the application takes down what painting needs.
+QThreadPool& pool()
 {
-    std::vector<QImage> images;
-    images.reserve(orders.size());
-    for (const auto& [name, pixels] : orders)
-        images.push_back(renderEmbeddedPicture(name, pixels));
-    return images;
+    static QThreadPool threads;
+    [[maybe_unused]] static const bool isReady = [] {
+        threads.setMaxThreadCount(threadCount);
+        qAddPostRoutine(waitForThreads);
+        return true;
+    }();
+    return threads;
+}
+
+/// The orders that have not reached the cache, by key.
+QHash<QString, std::shared_ptr<Task>>& underWay()
+{
+    static QHash<QString, std::shared_ptr<Task>> orders;
+    return orders;
+}
+
+/// Pixmaps belong to the event thread, so they are made here.
+QPixmap store(const QString& key, QImage picture)
+{
+    const QPixmap pixmap = QPixmap::fromImage(std::move(picture));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void storeDone()
+{
+    auto& orders = underWay();
+    for (auto order = orders.begin(); order != orders.end();) {
+        if (!order.value()->isDone()) {
+            ++order;
+            continue;
+        }
+        store(order.key(), order.value()->take());
+        order = orders.erase(order);
+    }
 }
 
 } // namespace
 
-PicturesAhead::PicturesAhead(std::vector<Order> orders)
-    : orders(std::move(orders)), rendering(std::async(std::launch::async, renderAll, this->orders))
+void order(const QString& key, Work work)
 {
-}
-
-void PicturesAhead::collect()
-{
-    if (!rendering.valid())
+    storeDone();
+    if (QPixmap cached; underWay().contains(key) || QPixmapCache::find(key, &cached))
         return;
-    std::vector<QImage> images = rendering.get();
-    // Pixmaps belong to the main thread, so they are made here.
-    pixmaps.reserve(orders.size());
-    for (size_t index = 0; index < orders.size(); ++index) {
-        const auto& [name, pixels] = orders[index];
-        pixmaps.push_back(QPixmap::fromImage(std::move(images[index])));
-        QPixmapCache::insert(preparedPictureKey(name, pixels), pixmaps.back());
-    }
+    auto task = std::make_shared<Task>(std::move(work));
+    underWay().insert(key, task);
+    pool().start([task] { task->run(); });
 }
 
-QPixmap PicturesAhead::pixmap(const QString& name) const
+QPixmap take(const QString& key, const Work& work)
 {
-    for (size_t index = 0; index < pixmaps.size(); ++index) {
-        if (orders[index].name == name)
-            return pixmaps[index];
-    }
-    return {};
+    if (QPixmap cached; QPixmapCache::find(key, &cached))
+        return cached;
+    if (const std::shared_ptr<Task> task = underWay().take(key))
+        return store(key, task->take());
+    return store(key, work());
 }
+
+void waitForThreads()
+{
+    pool().waitForDone();
+}
+
+} // namespace picturesAhead

@@ -3,29 +3,21 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <future>
+#include <functional>
 
-/// Renders embedded pictures on another thread while the main thread builds the app, so that the
-/// first paint finds them ready in the pixmap cache.
-class PicturesAhead {
-public:
-    struct Order {
-        QString name;
-        QSize pixels;
-    };
+/// Pictures made on the pool's threads before they are first painted, so that the pictures of a
+/// page are made side by side while the page is built, and the first ones while the window opens.
+/// Event thread only. A picture that a thread has made goes to the pixmap cache when it is taken,
+/// or at a later order, so that orders which are never painted do not pile up.
+namespace picturesAhead {
 
-    explicit PicturesAhead(std::vector<Order> orders);
-    ~PicturesAhead() { collect(); }
-    PicturesAhead(const PicturesAhead&) = delete;
-    PicturesAhead& operator=(const PicturesAhead&) = delete;
+using Work = std::function<QImage()>;
 
-    /// Waits for the pictures and puts them where a `Picture` of that size looks first.
-    void collect();
-    /// The rendered picture; null until `collect`, and for a name that was not ordered.
-    QPixmap pixmap(const QString& name) const;
+/// Starts the work on the pool, unless the picture of that key is in the cache or under way.
+void order(const QString& key, Work work);
+/// The picture of that key: from the cache, from its order, or from `work` done here.
+QPixmap take(const QString& key, const Work& work);
+/// Waits until the threads have made every order so far.
+void waitForThreads();
 
-private:
-    std::vector<Order> orders;
-    std::future<std::vector<QImage>> rendering;
-    std::vector<QPixmap> pixmaps;
-};
+} // namespace picturesAhead
