@@ -1,6 +1,5 @@
 #include "platform/Markup.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -12,6 +11,58 @@ constexpr qsizetype longestText = 40'000;
 QString withLineSeparators(QString text)
 {
     return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+}
+
+/// Takes `prefix` off the front of `text`, if it is there in any case.
+bool take(QStringView& text, QStringView prefix)
+{
+    if (!text.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    text = text.sliced(prefix.size());
+    return true;
+}
+
+/// Takes off a quoted value that `isValue` accepts, and the ">" that ends the tag.
+template <typename Accept>
+bool takeQuotedValue(QStringView& text, Accept isValue)
+{
+    if (text.isEmpty() || (text.front() != '\'' && text.front() != '"'))
+        return false;
+    const QChar quote = text.front();
+    const qsizetype end = text.indexOf(quote, 1);
+    return end > 0 && isValue(text.sliced(1, end - 1)) && text.sliced(end + 1).startsWith('>');
+}
+
+bool isWord(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar letter) {
+        return letter.unicode() < 128 && (letter.isLetterOrNumber() || letter == '_');
+    });
+}
+
+/// Whether the text after a "<" begins one of the tags that `Markup::html` reads: p, u and a,
+/// either end of them, br, p with an alignment, and a with a link to an event.
+bool opensSupportedTag(QStringView text)
+{
+    QStringView rest = text;
+    take(rest, u"/");
+    if (rest.size() >= 2 && QStringView(u"pua").contains(rest[0].toLower()) && rest[1] == '>')
+        return true;
+    if (rest = text; take(rest, u"br")) {
+        take(rest, u" ");
+        take(rest, u"/");
+        return rest.startsWith('>');
+    }
+    if (rest = text; take(rest, u"p align="))
+        return takeQuotedValue(rest, [](QStringView value) {
+            return std::ranges::any_of(
+                std::array{u"left", u"center", u"right", u"justify"},
+                [&](QStringView word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
+        });
+    if (rest = text; take(rest, u"a href="))
+        return takeQuotedValue(
+            rest, [](QStringView value) { return take(value, u"event:") && isWord(value); });
+    return false;
 }
 
 Markup::Paragraph paragraphOf(const QTextBlock& block)
@@ -38,14 +89,16 @@ Markup::Markup(const QString& asWritten) : source(asWritten.left(longestText))
 
 Markup Markup::html(const QString& source)
 {
-    static const QRegularExpression unsupported(
-        R"(<(?!/?[pua]>|br ?/?>|p align=(['"])(left|center|right|justify)\1>)"
-        R"(|a href=(['"])event:\w*\3>))",
-        QRegularExpression::CaseInsensitiveOption);
     Markup markup;
-    markup.source = source.left(longestText);
-    if (markup.source.contains('<'))
-        markup.source.replace(unsupported, "&lt;");
+    const QStringView text = QStringView(source).left(longestText);
+    markup.source.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const bool isTag = text[at] == '<' && opensSupportedTag(text.sliced(at + 1));
+        if (text[at] == '<' && !isTag)
+            markup.source += u"&lt;";
+        else
+            markup.source += text[at];
+    }
     return markup;
 }
 

@@ -14,6 +14,7 @@ TEST(Markup, HtmlReadsOnlyTheSupportedTags)
         {"Please wait<br>Reconnecting...", "Please wait\nReconnecting..."},
         {"<p align='center'>a</p><p align=\"justify\">b</p>", "a\nb"},
         {"<a href='event:null'>a</a> &lt; <U>b</U>", "a < b"},
+        {"<A HREF=\"EVENT:go_1\">a</A><br />b", "a\nb"},
     };
     for (const auto& [source, shown] : read)
         EXPECT_EQ(Markup::html(source).plainText(), shown);
@@ -21,7 +22,8 @@ TEST(Markup, HtmlReadsOnlyTheSupportedTags)
     for (const QString source :
          {"K <3.5 and more", "<img src='/etc/passwd'>", "<a href='file:///etc/passwd'>x",
           "<p style='background-image: url(/etc/passwd)'>x", "<link rel=stylesheet href=/x>",
-          "<p align='center' style='font-size: 900px'>", "<!-- x", "a<u"})
+          "<p align='center' style='font-size: 900px'>", "<!-- x", "a<u", "<p align='left\">x",
+          "<a href='event:x y'>x", "<a href='event:é'>x", "</br>"})
         EXPECT_EQ(Markup::html(source).plainText(), source);
 }
 
