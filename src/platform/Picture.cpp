@@ -103,7 +103,10 @@ bool Picture::isInView() const
 {
     if (!scene() || scene()->views().isEmpty())
         return false;
-    return sceneBoundingRect().intersects(scene()->views().first()->sceneRect());
+    // The view paints a little around what changed, so a picture at its edge is painted too.
+    constexpr qreal margin = 8;
+    const QRectF view = scene()->views().first()->sceneRect();
+    return sceneBoundingRect().intersects(view.adjusted(-margin, -margin, margin, margin));
 }
 
 QString Picture::keyFor(QSize pixels) const

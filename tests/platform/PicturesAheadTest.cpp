@@ -73,11 +73,14 @@ TEST_F(PicturesAhead, APictureOnTheStageIsOrderedForThePixelsThatItWillCover)
     root.add<Picture>("AppLogo", QSizeF()).setSize({24, 15});
     const QImage image = filled(Qt::red);
     root.add<Picture>(image, QSizeF(8, 8));
+    auto& edge = root.add(); // Just out of view: the view paints a little around what changed.
+    edge.setPos(-3, 0);
+    edge.add<Picture>("AppLogo", QSizeF(3, 54));
     auto& aside = root.add();
     aside.setPos(-100, 0);
     aside.add<Picture>("AppLogo", QSizeF(16, 10));
 
-    for (const QSize pixels : {QSize(48, 30), QSize(24, 15)}) {
+    for (const QSize pixels : {QSize(48, 30), QSize(24, 15), QSize(3, 54)}) {
         const QImage expected = renderEmbeddedPicture("AppLogo", pixels);
         EXPECT_EQ(picturesAhead::take(preparedPictureKey("AppLogo", pixels), notAgain)
                       .toImage()
