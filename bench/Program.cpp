@@ -73,9 +73,14 @@ double Program::residentMiB() const
 
 double Program::processorSeconds() const
 {
+    return processorSecondsOf(process.processId());
+}
+
+double processorSecondsOf(qint64 processId)
+{
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(pid_t(process.processId()), &clock) || clock_gettime(clock, &time))
+    if (clock_getcpuclockid(pid_t(processId), &clock) || clock_gettime(clock, &time))
         throw std::runtime_error("the program has ended");
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }

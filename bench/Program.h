@@ -23,3 +23,6 @@ private:
     QFile framebuffer;
     const volatile quint32* statusBarPixel = nullptr;
 };
+
+/// Of all the threads of that running process, since its start.
+double processorSecondsOf(qint64 processId);

@@ -31,6 +31,8 @@ public:
     QString path() const { return folder.path(); }
     /// The player signs in as the launch does, from a bare connection.
     void signIn() const;
+    /// The processor time that the host has spent since it started.
+    double hostsWorkMs() const { return 1000 * processorSecondsOf(host.processId()); }
 
 private:
     HostProcess host;
@@ -82,10 +84,46 @@ void Home::signIn() const
     }
 }
 
-void timeLaunch(Samples& samples, const QString& name, const Home& home)
+/// A launch or a login by the wall clock, and what the host did meanwhile.
+struct Timed {
+    double ms;
+    double hostsWorkMs;
+};
+
+Timed timeWithHost(const Home& home, const std::function<void()>& work)
+{
+    const double before = home.hostsWorkMs();
+    const double ms = Samples::timeOf(work);
+    return {ms, home.hostsWorkMs() - before};
+}
+
+Timed timeLaunch(const QString& name, const Home& home)
 {
     Program program(name, home.path());
-    samples.time([&] { program.launch(); });
+    return timeWithHost(home, [&] { program.launch(); });
+}
+
+double medianOf(const std::vector<Timed>& timed, double (*value)(const Timed&))
+{
+    Samples samples;
+    for (const Timed& one : timed)
+        samples.add(value(one));
+    return samples.median();
+}
+
+/// Hashing the password of a login takes the host a tenth of a second on purpose, and from 90 to
+/// 160 ms from one login to the next, which would hide the app's own part in noise. So each
+/// launch that signs in is timed without the processor time that the host spent on that login,
+/// which is what the host spent meanwhile less what it spends beside a bare login: such as
+/// answering the app's first request while the window opens.
+Samples withoutLogins(const std::vector<Timed>& launches, const std::vector<Timed>& logins)
+{
+    const auto work = [](const Timed& one) { return one.hostsWorkMs; };
+    const double besideLogin = medianOf(launches, work) - medianOf(logins, work);
+    Samples samples;
+    for (const Timed& launch : launches)
+        samples.add(launch.ms - launch.hostsWorkMs + besideLogin);
+    return samples;
 }
 
 Figure measureLaunch(Player player)
@@ -94,17 +132,26 @@ Figure measureLaunch(Player player)
     constexpr int launches = 31;
     const Home home(player);
     Samples floor;
-    Samples samples;
-    Samples hostsPart;
-    while (samples.count() < launches) {
-        timeLaunch(floor, emptyWindow, home);
-        timeLaunch(samples, app, home);
+    std::vector<Timed> timed;
+    std::vector<Timed> logins;
+    while (std::ssize(timed) < launches) {
+        floor.add(timeLaunch(emptyWindow, home).ms);
+        timed.push_back(timeLaunch(app, home));
         if (player != Player::SignedOut)
-            hostsPart.time([&] { home.signIn(); });
+            logins.push_back(timeWithHost(home, [&] { home.signIn(); }));
     }
-    // The host's answer to the login, slow by design, is no part of the app's launch: it counts
-    // once, in the floor and in the limit alike.
-    const double answer = player == Player::SignedOut ? 0 : hostsPart.median();
+    if (player == Player::SignedOut) {
+        Samples samples;
+        for (const Timed& launch : timed)
+            samples.add(launch.ms);
+        return {samples.median(), floor.median(), 1.5 * floor.median(), samples.slowest()};
+    }
+    const Samples samples = withoutLogins(timed, logins);
+    // What is left of a bare login, the connection and the frames, is no part of the app's
+    // launch either: it counts once, in the floor and in the limit alike.
+    const double answer = medianOf(logins, [](const Timed& login) {
+        return login.ms - login.hostsWorkMs;
+    });
     return {samples.median(), floor.median() + answer, 1.5 * floor.median() + answer,
             samples.slowest()};
 }

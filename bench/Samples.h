@@ -16,13 +16,19 @@ public:
         return samples;
     }
 
-    void time(const std::function<void()>& work)
+    void time(const std::function<void()>& work) { add(timeOf(work)); }
+
+    void add(double milliseconds)
+    {
+        sorted.insert(std::ranges::upper_bound(sorted, milliseconds), milliseconds);
+    }
+
+    static double timeOf(const std::function<void()>& work)
     {
         const auto start = std::chrono::steady_clock::now();
         work();
-        const std::chrono::duration<double, std::milli> taken =
-            std::chrono::steady_clock::now() - start;
-        sorted.insert(std::ranges::upper_bound(sorted, taken.count()), taken.count());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
     }
 
     int count() const { return int(sorted.size()); }
