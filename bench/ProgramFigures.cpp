@@ -149,9 +149,8 @@ Figure measureLaunch(Player player)
     const Samples samples = withoutLogins(timed, logins);
     // What is left of a bare login, the connection and the frames, is no part of the app's
     // launch either: it counts once, in the floor and in the limit alike.
-    const double answer = medianOf(logins, [](const Timed& login) {
-        return login.ms - login.hostsWorkMs;
-    });
+    const double answer =
+        medianOf(logins, [](const Timed& login) { return login.ms - login.hostsWorkMs; });
     return {samples.median(), floor.median() + answer, 1.5 * floor.median() + answer,
             samples.slowest()};
 }

@@ -29,6 +29,8 @@ void GameLink::sendCommand(const CommandFrame& command)
         return write(command);
     const CommandFrame earlier = std::exchange(currentCommand, command);
     gameSocket.connectTo(gameServerIP, gameServerPort);
+    if (gameSocket.isConnected())
+        write(std::exchange(currentCommand, {}));
     if (!earlier.isEmpty())
         guard.run([&] { displaced(earlier); });
 }

@@ -10,7 +10,8 @@ class Socket {
 public:
     virtual ~Socket() = default;
 
-    /// Starts a new attempt, in place of any that is under way.
+    /// Starts a new attempt, in place of any that is under way. A near server may take it before
+    /// the call returns: the socket is then connected, and `connected` still comes later.
     virtual void connectTo(const QString& host, quint16 port) = 0;
     virtual bool isConnected() const = 0;
     virtual void write(const QByteArray& bytes) = 0;

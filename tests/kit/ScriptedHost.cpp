@@ -40,6 +40,7 @@ QStringList ScriptedHost::words() const
 void ScriptedHost::connectTo(const QString& host, quint16 port)
 {
     address = host + ':' + QString::number(port);
+    isOpen = isNear && isUp;
     attempt = std::make_unique<QObject>();
     clock.after(1ms, *attempt, [this] { finishAttempt(); });
 }

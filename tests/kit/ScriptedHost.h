@@ -23,9 +23,10 @@ public:
     QStringList words() const;
     void forget() { commands.clear(); }
 
-    bool isUp = true; ///< While false, attempts to connect fail.
-    QString address;  ///< "host:port" of the last attempt.
-    QByteArray wire;  ///< Every byte written.
+    bool isUp = true;    ///< While false, attempts to connect fail.
+    bool isNear = false; ///< Connects before `connectTo` returns, as a server on this machine may.
+    QString address;     ///< "host:port" of the last attempt.
+    QByteArray wire;     ///< Every byte written.
     Signal<const QString&> commandWritten;
 
     void connectTo(const QString& host, quint16 port) override;

@@ -41,6 +41,16 @@ TEST_F(Wire, OnlyTheLastCommandWaitsForTheConnection)
     EXPECT_EQ(host.wire, "[*-**sendnewpass*-*-**-*-*я_____b_____c_____#d**-*]");
 }
 
+TEST_F(Wire, ACommandLeavesAtOnceWhenTheConnectionIsMadeWithinTheCall)
+{
+    host.isNear = true;
+    link.sendCommand(command::sendNewPass("near"));
+    EXPECT_THAT(host.received("sendnewpass"), ElementsAre("|near"));
+
+    clock.advance(5ms);
+    EXPECT_THAT(host.received("sendnewpass"), ElementsAre("|near")) << "and only once";
+}
+
 TEST_F(Wire, ACommandIsSentAgainOnlyIfTheHostHangsUpBeforeAnyFrame)
 {
     send("lost");

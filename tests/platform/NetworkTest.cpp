@@ -58,7 +58,8 @@ void Network::expectHangUpThenFailure(Socket& socket)
     record(socket, events);
     const quint16 port = server.serverPort();
 
-    socket.connectTo("127.0.0.1", port);
+    socket.connectTo("127.0.0.1", port); // Mostly connected before it returns, yet silent.
+    EXPECT_TRUE(events.isEmpty());
     QTcpSocket& peer = nextPeer();
     peer.write("last words");
     peer.disconnectFromHost();

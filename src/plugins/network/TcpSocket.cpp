@@ -5,12 +5,32 @@
 #include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QScopedValueRollback>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <poll.h>
 
 namespace {
 
 constexpr int connectTimeoutMs = 10'000;
 constexpr int drainTimeoutMs = 1'000;
+
+/// A server on this machine mostly takes a connection before connectToHost returns, though Qt
+/// would see that only from the event loop, after the next frame is painted. Qt watches the
+/// attempt with a notifier; once the descriptor can be written to, the attempt has its answer,
+/// and waiting for it takes no time.
+void takeConnectionIfMade(QTcpSocket& socket)
+{
+    if (socket.state() != QAbstractSocket::ConnectingState)
+        return;
+    for (const QSocketNotifier* notifier : socket.findChildren<QSocketNotifier*>()) {
+        pollfd attempt{.fd = int(notifier->socket()), .events = POLLOUT, .revents = 0};
+        if (notifier->type() == QSocketNotifier::Write && ::poll(&attempt, 1, 0) == 1) {
+            socket.waitForConnected(connectTimeoutMs);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -32,15 +52,14 @@ void TcpSocket::connectTo(const QString& host, quint16 port)
     // At once, so that the handshake is under way before the next frame is painted.
     const QScopedValueRollback starting(isStarting, true);
     socket->connectToHost(host, port);
+    takeConnectionIfMade(*socket);
 }
 
 void TcpSocket::listenTo(QTcpSocket& socket)
 {
     QObject::connect(&socket, &QTcpSocket::connected, &sockets, [this, &socket] {
-        later(socket, [this] {
-            current->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            guard.run([this] { connected(); });
-        });
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        later(socket, [this] { guard.run([this] { connected(); }); });
     });
     QObject::connect(&socket, &QTcpSocket::readyRead, &sockets, [this, &socket] {
         later(socket, [this] { guard.run([this] { received(current->readAll()); }); });
