@@ -9,6 +9,11 @@
 
 namespace {
 
+MATCHER(AnError, "an error with its reason")
+{
+    return arg.startsWith("errored: ") && arg.size() > QString("errored: ").size();
+}
+
 /// Over real sockets on the loopback.
 class Network : public StageTest {
 protected:
@@ -41,10 +46,7 @@ protected:
         socket.received.connect([&](const QByteArray& bytes) { events << bytes; });
         socket.closed.connect([&] { events << "closed"; });
         socket.failed.connect([&] { events << "failed"; });
-        socket.errored.connect([&](const QString& reason) {
-            EXPECT_FALSE(reason.isEmpty());
-            events << "errored";
-        });
+        socket.errored.connect([&](const QString& reason) { events << "errored: " + reason; });
     }
 
     void expectHangUpThenFailure(Socket& socket);
@@ -72,8 +74,8 @@ void Network::expectHangUpThenFailure(Socket& socket)
     EXPECT_EQ(events.size(), 5);
     await([&] { return events.size() == 7; });
 
-    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed", "errored", "failed",
-                                    "errored", "failed"));
+    EXPECT_THAT(events, ElementsAre("connected", "last words", "closed",
+                                    "errored: Connection refused", "failed", AnError(), "failed"));
 }
 
 TEST_F(Network, ASocketTellsAHangUpFromAFailureAndReportsNeitherFromInsideACall)
@@ -106,7 +108,7 @@ TEST_F(Network, WithoutThePlugInNoRequestStartsAndAConnectionFailsLater)
     network.socket().connectTo("127.0.0.1", server.serverPort());
     EXPECT_TRUE(events.isEmpty());
     await([&] { return !events.isEmpty(); });
-    EXPECT_THAT(events, ElementsAre("errored", "failed"));
+    EXPECT_THAT(events, ElementsAre(AnError(), "failed"));
     EXPECT_FALSE(network.socket().isConnected());
 }
 
