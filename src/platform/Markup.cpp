@@ -93,8 +93,7 @@ Markup Markup::html(const QString& source)
     const QStringView text = QStringView(source).left(longestText);
     markup.source.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const bool isTag = text[at] == '<' && opensSupportedTag(text.sliced(at + 1));
-        if (text[at] == '<' && !isTag)
+        if (text[at] == '<' && !opensSupportedTag(text.sliced(at + 1)))
             markup.source += u"&lt;";
         else
             markup.source += text[at];

@@ -38,7 +38,7 @@ QHash<QString, std::shared_ptr<Task>>& underWay()
 /// Pixmaps belong to the event thread, so they are made here.
 QPixmap store(const QString& key, QImage picture)
 {
-    const QPixmap pixmap = QPixmap::fromImage(std::move(picture));
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
