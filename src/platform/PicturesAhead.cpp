@@ -35,6 +35,22 @@ QHash<QString, std::shared_ptr<Task>>& underWay()
     return orders;
 }
 
+/// A pixmap of an opaque picture is kept without alpha. Finding that out looks at every pixel, so a
+/// thread does it beside the work rather than the event thread when it makes the pixmap.
+QImage withoutNeedlessAlpha(QImage picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        if (!std::all_of(pixels, pixels + picture.width(),
+                         [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return picture;
+    }
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
+
 /// Pixmaps belong to the event thread, so they are made here.
 QPixmap store(const QString& key, QImage picture)
 {
@@ -63,7 +79,8 @@ void order(const QString& key, Work work)
     storeDone();
     if (QPixmap cached; underWay().contains(key) || QPixmapCache::find(key, &cached))
         return;
-    auto task = std::make_shared<Task>(std::move(work));
+    auto task =
+        std::make_shared<Task>([work = std::move(work)] { return withoutNeedlessAlpha(work()); });
     underWay().insert(key, task);
     pool().start([task] { task->run(); });
 }
