@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Limits.h"
 #include "host/core/PasswordHasher.h"
 #include "host/core/Time.h"
 
@@ -32,6 +33,8 @@ struct Options {
 
     /// Real time between two frames on a socket; 0 is one turn of the event loop.
     Millis frameGap = 15ms;
+
+    Limits limits;
 };
 
 } // namespace host
