@@ -83,6 +83,12 @@ TEST_F(DuelBoardFlow, ASecondRedrawSoonAfterTheFirstKeepsTheSnapshotsTime)
     EXPECT_FALSE(find("screenshot"));
 }
 
+TEST_F(DuelBoardFlow, APlayerWithNoAnswersYetHasARoundAndTheClock)
+{
+    open(PageId::GamePage, Board{.opponentsRound = ""});
+    EXPECT_THAT(texts(), IsSupersetOf({"konstant..", "Round 1 (01:02)", "Round 1"}));
+}
+
 TEST_F(DuelBoardFlow, AFinishedGameNamesTheWinnerAndOffersAnother)
 {
     open(PageId::GamePage, Board{.toMove = 2, .winner = 1});
