@@ -63,8 +63,7 @@ void Duel::answerQst(int answer)
 
 void Duel::dellWrongAns()
 {
-    if (!pageSwitch.isAtRest())
-        return;
+    // The button hides at once, so a second tap cannot reach it.
     link.sendCommand(command::delWrongQst(session, curGame));
     for (const char* name : {"del_wr_ans", "del_wr_ans_cn"})
         if (Node* offer = shell.content.child(name))

@@ -6,9 +6,10 @@
 
 namespace {
 
+/// One variable at least: an empty body is no sign that the proposal arrived.
 bool isUrlEncoded(const QByteArray& body)
 {
-    static const QRegularExpression variables(R"(^(?:[\w.~%+\[\]-]+=[^&]*+(?:&|$))*+$)");
+    static const QRegularExpression variables(R"(^(?:[\w.~%+\[\]-]+=[^&]*+(?:&|$))++$)");
     return variables.match(QString::fromUtf8(body).trimmed()).hasMatch();
 }
 

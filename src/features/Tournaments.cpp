@@ -1,5 +1,12 @@
 #include "features/Tournaments.h"
 
+Tournaments::Tournaments(const FeatureContext& context) : Feature(context)
+{
+    // A connection that broke, or a list built anew, leaves no answer to wait for.
+    link.failed.connect([this] { endJoining(); });
+    pageSwitch.building.connect([this](PageId) { endJoining(); });
+}
+
 void Tournaments::openList(Kind kind)
 {
     tournsType = kind;
@@ -13,7 +20,7 @@ void Tournaments::goTourn(const QString& id)
 
 void Tournaments::acceptTourn(const QString& id)
 {
-    if (pageSwitch.isAtRest())
+    if (pageSwitch.isAtRest() && !std::exchange(joining, true))
         link.sendCommand(command::acceptTourn(session, id));
 }
 

@@ -68,7 +68,7 @@ void DuelBoard::redraw(const GameStateRecord& game)
     draw(game);
     if (cover) {
         remScreen = &shell.content.adopt(std::move(cover));
-        remScreenTmr.restart();
+        remScreenTmr.start(); // A running count goes on: quick redraws uncover together.
     }
     shell.content.child("avaSpr")->raise();
     shell.windows.raise();

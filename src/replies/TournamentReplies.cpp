@@ -42,7 +42,10 @@ void addTournListReplies(ReplyDispatcher& dispatcher, UpdateReply& update, Shell
     dispatcher.on(onlineTournamentWaitingReply, [&](const ReplyFrame& reply) {
         showWaitingCount(shell, "otnWait", reply.fields.integer(2));
     });
+    // An error is read by its code alone, so any of them may be the answer to a registration.
+    dispatcher.errorArrived.connect([&tournaments] { tournaments.endJoining(); });
     dispatcher.on(tournamentAcceptedReply, [&] {
+        tournaments.endJoining();
         tournaments.openList(tournaments.tournsType);
         shell.sounds.playSound(Sound::TournamentAccepted);
     });

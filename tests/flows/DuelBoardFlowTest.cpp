@@ -72,6 +72,23 @@ TEST_F(DuelBoardFlow, AChangeSoundsAndIsRedrawnUnderAnOpenWindow)
     EXPECT_EQ(host().received("startplay").size(), 2);
 }
 
+TEST_F(DuelBoardFlow, ASecondRedrawSoonAfterTheFirstKeepsTheSnapshotsTime)
+{
+    open(PageId::GamePage, Board{});
+    poll(Board{.opponentsRound = "1/0/0"});
+    advance(200ms);
+    poll(Board{.opponentsRound = "1/1/0"});
+    EXPECT_EQ(std::ranges::count(shell().content.nodes(), "screenshot", &Node::name), 1);
+    advance(100ms);
+    EXPECT_FALSE(find("screenshot"));
+}
+
+TEST_F(DuelBoardFlow, APlayerWithNoAnswersYetHasARoundAndTheClock)
+{
+    open(PageId::GamePage, Board{.opponentsRound = ""});
+    EXPECT_THAT(texts(), IsSupersetOf({"konstant..", "Round 1 (01:02)", "Round 1"}));
+}
+
 TEST_F(DuelBoardFlow, AFinishedGameNamesTheWinnerAndOffersAnother)
 {
     open(PageId::GamePage, Board{.toMove = 2, .winner = 1});

@@ -153,6 +153,18 @@ TEST_F(DuelFlow, AWrongAnswerCanBeBoughtAwayOnce)
     EXPECT_FALSE(named("del_wr_ans").visible() || named("del_wr_ans_cn").visible());
 }
 
+TEST_F(DuelFlow, TheWrongAnswerRemovalTakesATapWhileTheQuestionFadesIn)
+{
+    host().push("ok#31#12");
+    host().push("ok#30##" + question);
+    advance(200ms);
+    ASSERT_EQ(page(), PageId::GameQstPage);
+    ASSERT_FALSE(shell().pageSwitch.isAtRest());
+    tapNamed("del_wr_ans_cn");
+    EXPECT_THAT(host().received("delwrongqst"), ElementsAre("anna|key|12"));
+    EXPECT_FALSE(named("del_wr_ans").visible() || named("del_wr_ans_cn").visible());
+}
+
 TEST_F(DuelFlow, LongTextsPushTheirNeighboursDown)
 {
     const QString words = QString("many words ").repeated(60);

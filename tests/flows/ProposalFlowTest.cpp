@@ -54,10 +54,12 @@ TEST_F(ProposalFlow, AFailureOrAStrangeReplyKeepsTheTexts)
     fillAllButTheLast();
     type("q_wrong3", "d");
     press("Send");
-    site().pages["/control-qq.php"] = R"(<html lang="en">Log in to this network</html>)";
-    press("Send");
-    EXPECT_EQ(notice(), "");
-    EXPECT_EQ(named<Input>("q_wrong3").text(), "d");
+    for (const QByteArray body : {R"(<html lang="en">Log in to this network</html>)", "", " \n"}) {
+        site().pages["/control-qq.php"] = body;
+        press("Send");
+        EXPECT_EQ(notice(), "") << body.toStdString();
+        EXPECT_EQ(named<Input>("q_wrong3").text(), "d");
+    }
 }
 
 } // namespace

@@ -50,6 +50,30 @@ TEST_F(TournamentFlow, JoiningAndWatchingStayWithTheListsKind)
                 ElementsAre("anna|key|2", "anna|key|2", "anna|key|2"));
 }
 
+TEST_F(TournamentFlow, JoinCountsOnceUntilTheServerAnswersOrCannot)
+{
+    open(PageId::TournsPage, list);
+    tap("Join");
+    advance(2s); // A slow link.
+    tap("Join");
+    EXPECT_EQ(host().received("accepttourn").size(), 1);
+    host().push("error#39");
+    settle();
+    tap("Join");
+    EXPECT_EQ(host().received("accepttourn").size(), 2);
+    open(PageId::TournsPage, list);
+    tap("Join");
+    EXPECT_EQ(host().received("accepttourn").size(), 3);
+
+    host().isUp = false;
+    host().hangUp();
+    advance(10ms);
+    host().isUp = true;
+    features().tournaments.acceptTourn("1");
+    advance(10ms);
+    EXPECT_EQ(host().received("accepttourn").size(), 4);
+}
+
 TEST(TournamentBegin, IsOnTheDevicesClock)
 {
     EXPECT_EQ(localBeginTime(22, 3 * 3600), "1:00");

@@ -36,6 +36,25 @@ TEST(GameStateRecord, ReadsPlayersAndTheirRounds)
     EXPECT_FALSE(finished.isMoveOf("anna"));
 }
 
+TEST(GameStateRecord, APlayerWithNoAnswersYetHasOneOpenRound)
+{
+    using enum AnswerMark;
+    const auto roundsOf = [](const QString& results) {
+        std::vector<std::vector<std::vector<AnswerMark>>> rounds;
+        for (const BoardPlayer& player :
+             GameStateRecord::parse("12!anna!bob!!!!!1!1!!!" + results + "!60").players)
+            rounds.push_back(player.rounds);
+        return rounds;
+    };
+    const auto oneOpenRound = ElementsAre(ElementsAre(open));
+    EXPECT_THAT(roundsOf("*2/1"),
+                ElementsAre(oneOpenRound, ElementsAre(ElementsAre(wrong, right))));
+    EXPECT_THAT(roundsOf("1[]*"),
+                ElementsAre(ElementsAre(ElementsAre(right), ElementsAre(open)), oneOpenRound));
+    EXPECT_THAT(roundsOf("*"), ElementsAre(oneOpenRound, oneOpenRound));
+    EXPECT_THAT(roundsOf(""), ElementsAre(oneOpenRound));
+}
+
 TEST(GameStateRecord, AbsurdBoardsStayBounded)
 {
     const QString rounds = (QString("1/").repeated(50) + "[]").repeated(1000);

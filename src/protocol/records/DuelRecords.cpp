@@ -39,7 +39,7 @@ BoardPlayer boardPlayer(const Fields& board, int seat, const QString& results)
             .avatarId = card.text(1),
             .infoLine1 = card.text(2),
             .infoLine2 = card.text(3),
-            .rounds = parseEach(Fields(results, "#", maxRounds), roundFrom),
+            .rounds = parseEach(atLeastOnePiece(results, "#", maxRounds), roundFrom),
             .isToMove = board.integer(8) == seat,
             .isWinner = board.integer(13) == seat,
             .coinsWon = board.split(15, ",").integer(seat - 1)};
