@@ -148,6 +148,22 @@ TEST_F(ConnectionFlow, AHostThatHangsUpOnEveryCommandIsTriedOnceATick)
     EXPECT_THAT(host().words(), ElementsAre("update", "update")) << "a frame came in between";
 }
 
+TEST_F(ConnectionFlow, OfflineModeEndsSignedOutWithTheStartSoundOnThePageInUse)
+{
+    goOffline();
+    features().session.setCredentials({}, {});
+    features().account.goReg();
+    settle();
+    host().isUp = true;
+    sounds.clear();
+
+    host().push("ok#13#");
+    settle();
+    EXPECT_THAT(heard(), ElementsAre(Sound::Started));
+    EXPECT_EQ(page(), PageId::RegPage);
+    EXPECT_THAT(host().received("login"), IsEmpty());
+}
+
 TEST_F(ConnectionFlow, ThreeMinutesAwayNeedANewSignInAndFiveEndTheApp)
 {
     stayAway(179s);
