@@ -25,7 +25,7 @@ LocalStore::Setup storeSetup(Shell& shell)
 } // namespace
 
 AppMain::AppMain(const Platform& platform)
-    : shell(platform), link(platform.socket, platform.logs, platform.guard),
+    : shell(platform), link(platform.socket, platform.clock, platform.logs, platform.guard),
       store(storeSetup(shell), platform.logs, platform.random), features{shell, link, store},
       pages(features), replies(features, pages), navigation(features), startUp(features)
 {

@@ -23,7 +23,9 @@ void Connection::setConfig()
     if (session.hasCredentials() && !session.offlineMode)
         return signInAgain();
     // When the server comes back later, the page in use, perhaps an exam, stays.
-    if (!session.configured) {
+    if (session.configured) {
+        shell.sounds.playSound(Sound::Started);
+    } else {
         endStartUp();
         pageSwitch.buildAtOnce(PageId::MainPage);
     }

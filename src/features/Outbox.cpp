@@ -48,7 +48,7 @@ void Outbox::countUpdate()
     messUpdate = (messUpdate + 1) % updatesBetweenChecks;
     if (messUpdate != 0)
         return;
-    onlineMess.clear();
+    // Those known to be online stay so until the answer names them anew.
     sendNames = store.notSendUsers(session.login());
     if (!sendNames.isEmpty())
         link.sendCommand(command::getOnline2(session, sendNames));

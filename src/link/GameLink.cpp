@@ -1,11 +1,21 @@
 #include "link/GameLink.h"
 
+#include "platform/Clock.h"
 #include "platform/Guard.h"
 #include "platform/Logs.h"
 #include "platform/Socket.h"
 
-GameLink::GameLink(Socket& socket, Logs& logs, Guard& guard)
-    : gameSocket(socket), logs(logs), guard(guard)
+namespace {
+
+constexpr int framesPerPass = 2;
+/// A burst is read over a few frames of the screen, so that it neither waits for more bytes
+/// nor holds the screen still.
+constexpr int passesPerScreenFrame = 8;
+
+} // namespace
+
+GameLink::GameLink(Socket& socket, Clock& clock, Logs& logs, Guard& guard)
+    : gameSocket(socket), clock(clock), logs(logs), guard(guard)
 {
     socket.connected.connect([this] { write(std::exchange(currentCommand, {})); });
     socket.received.connect([this](const QByteArray& bytes) { dataHandlerGame(bytes); });
@@ -62,11 +72,35 @@ void GameLink::drain()
 
 void GameLink::dataHandlerGame(const QByteArray& bytes)
 {
-    constexpr int framesPerEvent = 2; // A third waits for the next data event.
     getedTmpData.append(bytes);
-    for (int pass = 0; pass < framesPerEvent; ++pass)
-        if (const QString text = getedTmpData.getQr().value_or(QString()); !text.isEmpty())
+    if (handleFrames())
+        catchUp();
+}
+
+/// One pass over the receive buffer; whether frames are left in it. An empty frame counts.
+bool GameLink::handleFrames()
+{
+    for (int taken = 0; taken < framesPerPass && getedTmpData.hasFrame(); ++taken)
+        if (const QString text = *getedTmpData.getQr(); !text.isEmpty())
             guard.run([&] { handleFrame(text); });
+    return getedTmpData.hasFrame();
+}
+
+void GameLink::catchUp()
+{
+    if (std::exchange(isCatchingUp, true))
+        return;
+    clock.animate(lifetime, [this] { return handleLeftOver(); });
+}
+
+/// On a frame of the screen; whether frames are left for the next one.
+bool GameLink::handleLeftOver()
+{
+    bool isLeft = true;
+    for (int pass = 0; pass < passesPerScreenFrame && isLeft; ++pass)
+        isLeft = handleFrames();
+    isCatchingUp = isLeft;
+    return isLeft;
 }
 
 void GameLink::handleFrame(const QString& text)
@@ -75,14 +109,27 @@ void GameLink::handleFrame(const QString& text)
     // Only a whole frame shows where its secrets are, so pieces are never logged.
     logs.traceS(" <g= " + reply.logText());
     lastCommand = {};
+    isResending = false;
     replied(reply);
 }
 
 void GameLink::closeHandlerGame()
 {
     logs.traceE("connection closed\n");
-    if (!lastCommand.isEmpty())
-        sendCommand(lastCommand);
+    if (lastCommand.isEmpty())
+        return;
+    if (std::exchange(isResending, true))
+        return hungUpAgain();
+    sendCommand(lastCommand);
+}
+
+/// A server that hangs up on every command would be called again at once, for ever. The poll
+/// tries again instead, once a tick.
+void GameLink::hungUpAgain()
+{
+    logs.traceE("hung up on the command sent again\n");
+    lastCommand = {};
+    failed();
 }
 
 void GameLink::errorHandlerGame(const QString& reason)

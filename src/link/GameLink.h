@@ -5,6 +5,7 @@
 #include "protocol/Frame.h"
 #include "protocol/ReplyFrame.h"
 
+class Clock;
 class Guard;
 class Logs;
 class Socket;
@@ -12,7 +13,7 @@ class Socket;
 /// The one connection to the game server. It connects when there is something to send.
 class GameLink {
 public:
-    GameLink(Socket& socket, Logs& logs, Guard& guard);
+    GameLink(Socket& socket, Clock& clock, Logs& logs, Guard& guard);
     Q_DISABLE_COPY_MOVE(GameLink)
 
     /// Holds from the next connection on.
@@ -30,23 +31,31 @@ public:
 
     /// This command waited for the connection, and a later one has taken its place.
     Signal<const CommandFrame&> displaced;
-    /// The server cannot be reached, or the connection broke.
+    /// The server cannot be reached, the connection broke, or the server hung up on a resend.
     Signal<> failed;
 
 private:
     void write(const CommandFrame& command);
     void dataHandlerGame(const QByteArray& bytes);
+    bool handleFrames();
+    void catchUp();
+    bool handleLeftOver();
     void handleFrame(const QString& text);
     void closeHandlerGame();
+    void hungUpAgain();
     void errorHandlerGame(const QString& reason);
     void ioErrorHandlerGame();
 
     Socket& gameSocket;
+    Clock& clock;
     Logs& logs;
     Guard& guard;
     QString gameServerIP;
     quint16 gameServerPort = 0;
     CommandFrame currentCommand; ///< Waits for the connection.
     CommandFrame lastCommand;    ///< Written, and no frame has come since.
+    bool isResending = false;    ///< A dropped command went out again, and no frame has come since.
     FrameReader getedTmpData;
+    bool isCatchingUp = false; ///< Frames left over are handled on the frames of the screen.
+    QObject lifetime;          ///< Owns that step.
 };

@@ -29,6 +29,7 @@ public:
 
     /// Takes the oldest complete frame, which may be empty; nullopt when there is none.
     std::optional<QString> getQr();
+    bool hasFrame() const { return !frames.empty(); }
 
     void clear();
 

@@ -138,6 +138,22 @@ TEST_F(ChatFlow, WaitingMessagesGoOutOneASecondOldestFirst)
     EXPECT_THAT(bubbles(), ElementsAre("gone again (waits)", "second", "first"));
 }
 
+TEST_F(ChatFlow, RecipientsCountAsOnlineUntilTheNextAnswerSaysOtherwise)
+{
+    for (const char* text : {"first", "second", "third"})
+        host().push(QString("error#19#boris#") + text);
+    reportOnline("1");
+    advance(1s);
+    pushUpdates(10);
+    EXPECT_THAT(host().received("getonline2"), ElementsAre("anna|key|boris", "anna|key|boris"));
+    advance(1s);
+    host().push("ok#49#0");
+    advance(3s);
+
+    EXPECT_THAT(host().received("sendmess"),
+                ElementsAre("anna|key|boris|first|1", "anna|key|boris|second|1"));
+}
+
 TEST_F(ChatFlow, AResendThatFailsWaitsAgainInItsOldPlace)
 {
     openChat("boris");

@@ -125,6 +125,45 @@ TEST_F(ConnectionFlow, NeitherAFailedRetryNorTheHostsReturnTakesAnOfflinePageAwa
     EXPECT_EQ(page(), PageId::RegPage);
 }
 
+TEST_F(ConnectionFlow, AHostThatHangsUpOnEveryCommandIsTriedOnceATick)
+{
+    host().hangsUpOnEveryCommand = true;
+    awaitCommand("update");
+    EXPECT_THAT(host().words(), ElementsAre("update", "update"));
+    EXPECT_TRUE(isReconnecting());
+
+    host().forget();
+    host().attempts = 0;
+    advance(30s);
+    EXPECT_EQ(host().attempts, 10);
+    EXPECT_EQ(host().words(), QStringList(10, "login"));
+
+    host().hangsUpOnEveryCommand = false;
+    advance(3s);
+    host().push(loginReply);
+    EXPECT_FALSE(isReconnecting());
+    awaitCommand("update");
+    host().hangUp();
+    advance(5ms);
+    EXPECT_THAT(host().words(), ElementsAre("update", "update")) << "a frame came in between";
+}
+
+TEST_F(ConnectionFlow, OfflineModeEndsSignedOutWithTheStartSoundOnThePageInUse)
+{
+    goOffline();
+    features().session.setCredentials({}, {});
+    features().account.goReg();
+    settle();
+    host().isUp = true;
+    sounds.clear();
+
+    host().push("ok#13#");
+    settle();
+    EXPECT_THAT(heard(), ElementsAre(Sound::Started));
+    EXPECT_EQ(page(), PageId::RegPage);
+    EXPECT_THAT(host().received("login"), IsEmpty());
+}
+
 TEST_F(ConnectionFlow, ThreeMinutesAwayNeedANewSignInAndFiveEndTheApp)
 {
     stayAway(179s);

@@ -40,6 +40,7 @@ QStringList ScriptedHost::words() const
 void ScriptedHost::connectTo(const QString& host, quint16 port)
 {
     address = host + ':' + QString::number(port);
+    ++attempts;
     isOpen = isNear && isUp;
     attempt = std::make_unique<QObject>();
     clock.after(1ms, *attempt, [this] { finishAttempt(); });
@@ -59,6 +60,11 @@ void ScriptedHost::write(const QByteArray& bytes)
     const QString text = QString::fromUtf8(bytes.mid(markerSize).chopped(markerSize));
     commands << text.split("*-*-*");
     commandWritten(text);
+    if (hangsUpOnEveryCommand)
+        clock.after(1ms, hangUps, [this] {
+            if (isOpen)
+                hangUp();
+        });
 }
 
 void ScriptedHost::close()

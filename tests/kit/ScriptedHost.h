@@ -25,8 +25,10 @@ public:
 
     bool isUp = true;    ///< While false, attempts to connect fail.
     bool isNear = false; ///< Connects before `connectTo` returns, as a server on this machine may.
-    QString address;     ///< "host:port" of the last attempt.
-    QByteArray wire;     ///< Every byte written.
+    bool hangsUpOnEveryCommand = false; ///< Shortly after each command, before any answer.
+    int attempts = 0;                   ///< Connection attempts.
+    QString address;                    ///< "host:port" of the last attempt.
+    QByteArray wire;                    ///< Every byte written.
     Signal<const QString&> commandWritten;
 
     void connectTo(const QString& host, quint16 port) override;
@@ -41,6 +43,7 @@ private:
     Clock& clock;
     Guard& guard;
     std::unique_ptr<QObject> attempt;
+    QObject hangUps; ///< Owns the hang-ups to come.
     bool isOpen = false;
     QList<QStringList> commands;
 };

@@ -28,7 +28,7 @@ protected:
     }
 
     ScriptedHost host{clock, guard};
-    GameLink link{host, logs, guard};
+    GameLink link{host, clock, logs, guard};
     QStringList heard;
 };
 
@@ -65,14 +65,29 @@ TEST_F(Wire, ACommandIsSentAgainOnlyIfTheHostHangsUpBeforeAnyFrame)
     EXPECT_THAT(host.received("sendnewpass"), ElementsAre("|lost", "|lost", "|last"));
 }
 
-TEST_F(Wire, AReadYieldsTwoFramesAndTheThirdWaitsForTheNext)
+TEST_F(Wire, AReadYieldsTwoFramesAtOnceAndAFrameMayEndInALaterRead)
 {
-    host.pushBytes("noise[*-**ok#1#a**-*][*-**ok#1#b**-*][*-**ok#1#c**-*][*-**ok#1#\xD1");
-    EXPECT_THAT(heard, ElementsAre("a", "b"));
+    host.pushBytes("noise[*-**ok#1#a**-*][*-****-*][*-**ok#1#b**-*][*-**ok#1#\xD1");
+    EXPECT_THAT(heard, ElementsAre("a")) << "an empty frame takes up a pass";
     host.pushBytes("\x8F**-*]");
-    EXPECT_THAT(heard, ElementsAre("a", "b", "c", "я"));
-    host.pushBytes("[*-****-*][*-**ok#1#d**-*][*-**ok#1#e**-*]");
-    EXPECT_EQ(heard.last(), "d");
+    EXPECT_THAT(heard, ElementsAre("a", "b", "я"));
+}
+
+TEST_F(Wire, ABurstIsHandledInOrderWithinAFewFramesWithoutFurtherBytes)
+{
+    QByteArray burst;
+    QStringList pushed;
+    for (int n = 0; n < 40; ++n) {
+        burst += "[*-**ok#10#" + QByteArray::number(n) + "**-*]";
+        pushed << QString::number(n);
+    }
+    host.pushBytes(burst);
+    EXPECT_EQ(heard.size(), 2);
+    host.pushBytes("[*-**ok#10#late**-*]");
+    EXPECT_EQ(heard.size(), 4);
+
+    clock.advance(50ms); // Three frames at 60 a second.
+    EXPECT_EQ(heard, pushed << "late");
 }
 
 TEST_F(Wire, NeitherAnEndlessFrameNorAFailingHandlerCostsTheNextFrame)
