@@ -44,15 +44,23 @@ void addGains(Column& column, Node& badge, const EndGameRecord& record)
     column.label(column.ln.labelled("Points", record.points), {.font = Font::Big});
 }
 
+/// The text with the reward's picture at its left, a square as high as the text.
 void addReward(Column& column, const EndGameRecord& record)
 {
-    const qreal largestSide = 4 * column.PADDING;
-    Label& text = column.addParagraph(column.ln("RewardGeted") + ": " + Markup::html("<br>")
-                                          + record.rewardText,
-                                      {.width = column.innerWidth() - largestSide - column.gap});
-    ImageLoader& picture =
-        column.addPicture(rewardPath(record.rewardId), std::min(text.height(), largestSide));
-    column.row({&picture, &text}, Align::Left, column.gap);
+    const Markup caption =
+        column.ln("RewardGeted") + ": " + Markup::html("<br>") + record.rewardText;
+    const auto besidePicture = [&column, &caption](qreal side) -> Label& {
+        return column.addParagraph(caption, {.width = column.innerWidth() - side - column.gap});
+    };
+    const qreal room = 4 * column.PADDING; // Enough for the usual two lines.
+    Label* text = &besidePicture(room);
+    if (text->height() > room) { // A text that runs longer wraps beside a picture of its height.
+        const qreal side = text->height();
+        text->removeElem();
+        text = &besidePicture(side);
+    }
+    ImageLoader& picture = column.addPicture(rewardPath(record.rewardId), text->height());
+    column.row({&picture, text}, Align::Left, column.gap);
 }
 
 /// In the charts' order, the player's own first, and under the names that the charts show.
