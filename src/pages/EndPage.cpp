@@ -44,23 +44,31 @@ void addGains(Column& column, Node& badge, const EndGameRecord& record)
     column.label(column.ln.labelled("Points", record.points), {.font = Font::Big});
 }
 
-/// The text with the reward's picture at its left, a square as high as the text.
+/// The text, wrapped beside a square picture at least as high as itself. A text that runs longer
+/// than the usual two lines makes room for a taller picture, which narrows it and may make it
+/// taller still, up to a picture of a third of the width.
+Label& addRewardText(Column& column, const Markup& caption)
+{
+    const qreal widest = column.innerWidth() / 3;
+    qreal side = 4 * column.PADDING;
+    for (;;) {
+        Label& text =
+            column.addParagraph(caption, {.width = column.innerWidth() - side - column.gap});
+        if (text.height() <= side || side == widest)
+            return text;
+        side = std::min(text.height(), widest);
+        text.removeElem();
+    }
+}
+
+/// The text with the reward's picture at its left, as high as the text.
 void addReward(Column& column, const EndGameRecord& record)
 {
-    const Markup caption =
-        column.ln("RewardGeted") + ": " + Markup::html("<br>") + record.rewardText;
-    const auto besidePicture = [&column, &caption](qreal side) -> Label& {
-        return column.addParagraph(caption, {.width = column.innerWidth() - side - column.gap});
-    };
-    const qreal room = 4 * column.PADDING; // Enough for the usual two lines.
-    Label* text = &besidePicture(room);
-    if (text->height() > room) { // A text that runs longer wraps beside a picture of its height.
-        const qreal side = text->height();
-        text->removeElem();
-        text = &besidePicture(side);
-    }
-    ImageLoader& picture = column.addPicture(rewardPath(record.rewardId), text->height());
-    column.row({&picture, text}, Align::Left, column.gap);
+    Label& text = addRewardText(column, column.ln("RewardGeted") + ": " + Markup::html("<br>")
+                                            + record.rewardText);
+    const qreal side = std::min(text.height(), column.innerWidth() / 3);
+    column.row({&column.addPicture(rewardPath(record.rewardId), side), &text}, Align::Left,
+               column.gap);
 }
 
 /// In the charts' order, the player's own first, and under the names that the charts show.
