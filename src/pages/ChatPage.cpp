@@ -72,6 +72,7 @@ void addNewMess(Shell& shell, const ChatMessage& message, const QString& ownLogi
         showAsWaiting(bubble, message.storedDate);
     if (Node* empty = shell.content.child("del_not_found"))
         empty->hide();
+    shell.windows.raise(); // A message that comes while a window is open goes beneath it.
 }
 
 void showOldestAsSent(Shell& shell, const MessageRow& message)

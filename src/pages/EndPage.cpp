@@ -44,15 +44,31 @@ void addGains(Column& column, Node& badge, const EndGameRecord& record)
     column.label(column.ln.labelled("Points", record.points), {.font = Font::Big});
 }
 
+/// The text, wrapped beside a square picture at least as high as itself. A text that runs longer
+/// than the usual two lines makes room for a taller picture, which narrows it and may make it
+/// taller still, up to a picture of a third of the width.
+Label& addRewardText(Column& column, const Markup& caption)
+{
+    const qreal widest = column.innerWidth() / 3;
+    qreal side = 4 * column.PADDING;
+    for (;;) {
+        Label& text =
+            column.addParagraph(caption, {.width = column.innerWidth() - side - column.gap});
+        if (text.height() <= side || side == widest)
+            return text;
+        side = std::min(text.height(), widest);
+        text.removeElem();
+    }
+}
+
+/// The text with the reward's picture at its left, as high as the text.
 void addReward(Column& column, const EndGameRecord& record)
 {
-    const qreal largestSide = 4 * column.PADDING;
-    Label& text = column.addParagraph(column.ln("RewardGeted") + ": " + Markup::html("<br>")
-                                          + record.rewardText,
-                                      {.width = column.innerWidth() - largestSide - column.gap});
-    ImageLoader& picture =
-        column.addPicture(rewardPath(record.rewardId), std::min(text.height(), largestSide));
-    column.row({&picture, &text}, Align::Left, column.gap);
+    Label& text = addRewardText(column, column.ln("RewardGeted") + ": " + Markup::html("<br>")
+                                            + record.rewardText);
+    const qreal side = std::min(text.height(), column.innerWidth() / 3);
+    column.row({&column.addPicture(rewardPath(record.rewardId), side), &text}, Align::Left,
+               column.gap);
 }
 
 /// In the charts' order, the player's own first, and under the names that the charts show.

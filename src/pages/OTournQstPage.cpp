@@ -48,7 +48,9 @@ void fillPlace(Surface place, const ParticipantAnswerRecord& answer, const Actio
     constexpr qreal outline = 2;
     const qreal side = placeWidth(place.layout);
     QPainterPath mark;
-    mark.addEllipse(QRectF(outline / 2, outline / 2, side - outline, side - outline));
+    const qreal corner = side / 5;
+    mark.addRoundedRect(QRectF(outline / 2, outline / 2, side - outline, side - outline), corner,
+                        corner);
     place.node.drawPath(mark, tint(answer.isRight ? rightColor : wrongColor),
                         QPen(tint(COLOR1), outline));
     ImageLoader& avatar = place.addPicture(avatarPath(answer.avatarId), side);

@@ -26,7 +26,8 @@ void showSearchResult(Shell& shell, const PlayerSearchRecord& result, const Prof
     if (result.isEmpty)
         column.empty();
     if (const auto& player = result.player)
-        addSummaryCard(column, *player, {.crown = crownNumber(player->login, profile.rankStat)},
+        addSummaryCard(column, *player,
+                       {.crown = crownNumber(player->login, profile.rankStat), .crownDrop = 1},
                        players);
     shell.scroller.initScroll();
 }

@@ -39,9 +39,10 @@ SummaryColumns addPlayerSummary(Column& column, const PlayerSummary& player,
                                 const SummaryLook& look)
 {
     const qreal side = std::round(look.avatarShare * column.layout.contMaxW);
-    const qreal drop = look.crown != 0 ? std::round(column.PADDING / 2) : 0;
+    const qreal drop = look.crown != 0 ? std::round(look.crownDrop * column.PADDING) : 0;
     const ImageLoader& avatar =
-        addAvatar(column, {column.PADDING, column.y + drop}, side, player.avatarId, look.crown);
+        addAvatar(column, {column.PADDING, column.y + drop}, side, player.avatarId);
+    addCrown(column, {column.left, column.y - column.PADDING}, side, look.crown);
     Column underAvatar = column.inner(0, column.innerWidth() - side);
     underAvatar.gap = std::round(column.PADDING / 2);
     underAvatar.continueBelow(avatar.bottom());

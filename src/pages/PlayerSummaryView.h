@@ -7,6 +7,7 @@ class Players;
 
 struct SummaryLook {
     int crown = 0;            ///< The crown picture; 0 for none.
+    qreal crownDrop = 0.5;    ///< How much lower the avatar stands under a crown, in paddings.
     qreal avatarShare = 0.3;  ///< Of the content's width.
     std::optional<int> place; ///< In a rating.
 };
@@ -20,7 +21,8 @@ struct SummaryColumns {
 };
 
 /// The avatar, and beside it the login, the name, two lines and the score, with the place and the
-/// presence at the right edge. `column` itself does not move on.
+/// presence at the right edge. `column` begins one padding inside the card or panel that holds the
+/// summary, whose top left corner takes the crown. `column` itself does not move on.
 SummaryColumns addPlayerSummary(Column& column, const PlayerSummary& player,
                                 const SummaryLook& look);
 

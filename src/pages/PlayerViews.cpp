@@ -1,17 +1,17 @@
 #include "pages/PlayerViews.h"
 
-ImageLoader& addAvatar(Surface& surface, QPointF place, qreal width, const QString& avatarId,
-                       int crown)
+ImageLoader& addAvatar(Surface& surface, QPointF place, qreal width, const QString& avatarId)
 {
     ImageLoader& avatar = surface.addPicture(avatarPath(avatarId), width);
     avatar.setName("ava");
     avatar.setPos(place);
-    if (crown != 0) {
-        const qreal overhang = surface.PADDING / 2;
-        surface.addPicture(QString("/crowns/%1.png").arg(crown), width)
-            .setPos(place - QPointF(overhang, overhang));
-    }
     return avatar;
+}
+
+void addCrown(Surface& surface, QPointF corner, qreal width, int crown)
+{
+    if (crown != 0)
+        surface.addPicture(QString("/crowns/%1.png").arg(crown), width).setPos(corner);
 }
 
 Label& addTally(Surface& surface, const QString& name, const Markup& count, Rgb back)

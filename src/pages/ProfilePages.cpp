@@ -8,12 +8,14 @@ namespace {
 
 constexpr int doctorsGroup = 4;
 
+/// Each one and a half paddings below the one before, as are the check boxes that follow.
 void addProfileInputs(Page& page, const Profile& profile, const SocDataRecord& social)
 {
     const auto add = [&](const QString& name, const char* placeholder, int maxChars,
                          const QString& own, const QString& suggested) {
         page.input(name, {.placeholder = placeholder, .maxChars = maxChars})
             .setText(own.isEmpty() ? suggested : own);
+        page.space(0.5);
     };
     add("name", "Name", 15, profile.nm, social.firstName);
     add("name2", "LastName", 20, profile.nm2, social.lastName);
@@ -86,7 +88,6 @@ void buildSettingsPage(Page& page, const Profile& profile, Account& account, Hin
     page.setTitle("Settings");
     addProfileInputs(page, profile, std::exchange(account.socData, {}));
     hints.startHint(profile.univer);
-    page.space(0.5);
     page.checkBox("notice", "Notices", profile.allowPush);
     page.space(0.5);
     page.checkBox("sound", "Sound", page.shell.settings.sound);

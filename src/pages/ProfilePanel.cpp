@@ -42,8 +42,9 @@ void addDetails(Column& details, const QString& login, const Profile& profile)
 
 void fillProfilePanel(Column& panel, const QString& login, const Profile& profile)
 {
-    const ImageLoader& avatar = addAvatar(panel, {panel.PADDING, panel.y}, 0.3 * panel.width,
-                                          profile.ava, crownNumber(login, profile.rankStat));
+    const qreal side = 0.3 * panel.width;
+    const ImageLoader& avatar = addAvatar(panel, {panel.PADDING, panel.y}, side, profile.ava);
+    addCrown(panel, {}, side, crownNumber(login, profile.rankStat));
     Column details = panel.inner(avatar.width() + panel.PADDING / 2);
     details.gap = panel.PADDING / 3;
     addDetails(details, login, profile);

@@ -48,8 +48,11 @@ void addContent(Page& page, const QuestionDraft& content)
     page.band(COLOR5, 0.3, [&] { add(content.rightAnswer, 1); });
     page.y -= page.gap;
     page.band(COLOR6, 0.2, [&] {
-        for (const QString& answer : content.wrongAnswers)
+        for (const QString& answer : content.wrongAnswers) {
+            if (&answer != &content.wrongAnswers.front())
+                page.y += page.PADDING - page.gap; // One padding between two of them.
             add(answer, 0.8);
+        }
     });
     page.gap = page.PADDING;
 }

@@ -69,10 +69,8 @@ PlayerSummary shortened(PlayerSummary player)
 void addPlayer(Column& column, const RankedPlayer& row, Players& players)
 {
     if (row.followsGap) {
-        const qreal cardTop = column.y + 2 * column.PADDING;
-        column.space(-1); // The dots stand at the foot of their line.
         column.label(QString("..."), {.font = Font::Big, .align = Align::Center});
-        column.y = cardTop;
+        column.y = std::round(column.bottom() + 2 * column.PADDING);
     }
     addSummaryCard(column, shortened(row.player), {.crown = row.crown, .place = row.place},
                    players);

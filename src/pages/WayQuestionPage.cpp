@@ -38,7 +38,7 @@ void dimLostStars(const Node& content, int attemptsLeft)
 
 void addAttemptStars(Page& page)
 {
-    qreal edge = page.width - page.PADDING / 2;
+    qreal edge = page.width;
     for (Node* star : addStars(page, 2.5 * page.PADDING)) {
         edge -= star->width();
         star->setPos(edge, page.PADDING);

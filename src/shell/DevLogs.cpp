@@ -47,8 +47,9 @@ void DevLogs::record(Log& log, const QString& line)
     if (log.lines.size() > log.capacity)
         log.lines.removeLast();
     log.icon.setAlpha(1);
+    // An open log window keeps what it showed, so that it grows while it is read.
     if (auto* shown = windows.win2.child<Label>(log.windowText))
-        shown->setText(log.lines.join('\n'));
+        shown->setText(line + '\n' + shown->text());
 }
 
 void DevLogs::open(const Log& log)

@@ -31,13 +31,14 @@ void Windows::raise()
     if (open.empty())
         return;
     const std::vector<Node*>& page = open.front()->parentNode()->nodes();
+    std::ranges::sort(open, {},
+                      [&page](const Node* window) { return std::ranges::find(page, window); });
     if (!std::equal(open.rbegin(), open.rend(), page.rbegin()))
         std::ranges::for_each(open, &Node::raise);
 }
 
 bool Windows::step()
 {
-    raise();
     const bool firstFades = win.step();
     return win2.step() || firstFades;
 }

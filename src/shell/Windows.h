@@ -2,8 +2,9 @@
 
 #include "shell/ModalWindow.h"
 
-/// The two modal windows: the first for cards and confirmations, the second, above it, for help,
-/// plain texts and reports.
+/// The two modal windows: the first for cards and confirmations, the second for help, plain texts
+/// and reports. Each stays where it was made among the page's children, so the later one lies on
+/// top, until it is removed.
 class Windows {
 public:
     enum Style { Tinted = 1, White };
@@ -25,7 +26,8 @@ public:
     /// Window 2 with a text.
     void showText(const Caption& text);
     bool isAnyShown() const { return win.isShown() || win2.isShown(); }
-    /// Puts the windows back above whatever was added to the page since they opened.
+    /// Puts the windows back above whatever was added to the page since they opened, keeping the
+    /// one that lies on top there.
     void raise();
     bool step();
 

@@ -189,6 +189,24 @@ TEST_F(ConnectionFlow, WithoutABackKeyEveryReturnSignsInAgainAndNoAbsenceEndsThe
     EXPECT_FALSE(hasExited);
 }
 
+TEST_F(ConnectionFlow, WithoutABackKeyTheReconnectScreenLeavesTheSystemBarAboveTheAppClear)
+{
+    options.appOS = 3;
+    startSignedIn();
+    const Layout& layout = shell().layout;
+    const QPoint systemBar(layout.appW / 2, layout.statusTop / 2);
+    const QPoint statusBar(layout.appW / 2, layout.contentTop() - 2);
+    const QImage before = stage().grab().toImage();
+
+    host().push("error#13");
+    settle();
+    const QImage covered = stage().grab().toImage();
+
+    ASSERT_TRUE(isReconnecting());
+    EXPECT_EQ(covered.pixel(systemBar), before.pixel(systemBar));
+    EXPECT_LT(qGray(covered.pixel(statusBar)), qGray(before.pixel(statusBar)));
+}
+
 TEST_F(ConnectionFlow, ClosingTheWindowSaysGoodbyeEvenOverANewConnection)
 {
     host().push("ok#14");

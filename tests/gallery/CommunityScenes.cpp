@@ -75,6 +75,12 @@ const Scenes scenes{
          phone.open(PageId::SearchPlayerPage);
          phone.host().push("ok#8#Maximiliana_W!9!" + university(phone) + "!Tver!128450!M!W!1!9//c");
      }},
+    {"15 player search, crown holder",
+     [](Phone& phone) {
+         phone.features().profile.rankStat = {"vera", "boris"};
+         phone.open(PageId::SearchPlayerPage);
+         phone.host().push("ok#8#boris!3!" + university(phone) + "!Tver!9400!Boris!Lee!0!9//c");
+     }},
     {"16 rating", [](Phone& phone) { showRating(phone, Ratings::Overall, "1!1"); }},
     {"17 universities",
      [](Phone& phone) {

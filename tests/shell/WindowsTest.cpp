@@ -7,12 +7,12 @@ namespace {
 using Windowing = SignedInTest;
 using Help = AppTest;
 
-TEST_F(Windowing, BackClosesTheSecondWindowThenTheFirstThenActsOnThePage)
+TEST_F(Windowing, TheLaterWindowLiesOnTopButBackClosesTheSecondThenTheFirst)
 {
     shell().windows.showText(QString("Second"));
     shell().windows.confirm(QString("First"), QString("Yes"), {});
     settle();
-    EXPECT_EQ(shell().content.nodes().back()->name(), "window2");
+    EXPECT_EQ(shell().content.nodes().back()->name(), "window1");
 
     pressBack();
     settle();
@@ -57,18 +57,24 @@ TEST_F(Windowing, ASectionMakesRoomForItselfAndGivesItBack)
     EXPECT_EQ(below.y(), closedTop);
 }
 
-TEST_F(Windowing, TheTrafficLogKeepsTwentyLinesOfDeveloperModeAndGrowsWhileRead)
+TEST_F(Windowing, TheTrafficLogKeepsTwentyLinesOfDeveloperModeAndItsOpenWindowGrows)
 {
     shell().logs.traceS("before");
     shell().devLogs.setDevMode(true);
+    shell().logs.traceS("first");
     shell().devLogs.openDevS();
-    EXPECT_EQ(named<Label>("slog").text(), "");
+    EXPECT_EQ(named<Label>("slog").text(), "first");
 
     for (int line = 1; line <= 21; ++line)
         shell().logs.traceS(QString("<u>%1").arg(line));
 
-    const QStringList lines = named<Label>("slog").text().split('\n');
+    QStringList lines = named<Label>("slog").text().split('\n');
+    EXPECT_EQ(lines.size(), 22);
     EXPECT_EQ(lines.first(), "<u>21");
+    EXPECT_EQ(lines.last(), "first");
+    shell().devLogs.openDevS();
+    lines = named<Label>("slog").text().split('\n');
+    EXPECT_EQ(lines.size(), 20);
     EXPECT_EQ(lines.last(), "<u>2");
 }
 
