@@ -5,6 +5,10 @@
 
 namespace {
 
+constexpr Rgb BT_BG_COLOR1 = 0xC9E5E5;
+constexpr Rgb BT_TEXT_COLOR = 0x002626;
+constexpr Rgb BT_BORDER_COLOR = 0x008080;
+
 struct Look {
     Rgb background;
     Rgb text;
@@ -18,7 +22,7 @@ Look lookOf(ButtonStyle style)
     case BT_STYLE_ALERT:
         return {0xFFFFFF, 0xFF3F3F};
     default:
-        return {0xC9E5E5, 0x002626};
+        return {BT_BG_COLOR1, BT_TEXT_COLOR};
     }
 }
 
@@ -62,7 +66,8 @@ void Button::draw()
     shadow.setVisible(!plainBackground);
     if (plainBackground)
         return fillRect({{}, body()}, *plainBackground);
-    fillRect({{}, body()}, lookOf(style).background, 0.5);
+    fillBackground(*this, {{}, body()}, lookOf(style).background, 0.5,
+                   {BT_BORDER_COLOR, BT_BORDER_COLOR});
     if (style != BT_STYLE_NOSTRIPE)
         fillRect({0, 0, std::floor(1.2 * PADDING), body().height()}, ACCENT_COLOR);
     drawShadow();

@@ -44,7 +44,7 @@ void addTournListReplies(ReplyDispatcher& dispatcher, UpdateReply& update, Shell
     });
     dispatcher.on(tournamentAcceptedReply, [&] {
         tournaments.openList(tournaments.tournsType);
-        shell.sounds.playSound(Sound::TournamentAccepted);
+        shell.sounds.playSound(Sound::Snd4);
     });
 }
 
