@@ -33,8 +33,6 @@ Button::Button(Clock& clock, const TextFormat& format, const Markup& text, Box s
     : TextElement(KIND_BT, format, size), style(style), shadow(add()), glow(clock, *this)
 {
     setColor(lookOf(style).text);
-    if (placesText() && box.useSym)
-        tf.setAlignment(Qt::AlignHCenter);
     setText(text);
     onClick([this, &clock] {
         setAlpha(maxAlpha / 2);
@@ -75,8 +73,21 @@ void Button::draw()
 
 void Button::placeText()
 {
-    tf.setPos(std::round((isIndented() ? 4.2 : 2) * PADDING), PADDING);
     tf.setSize({textRoom(), field.height()});
+    tf.setPos(std::round(textLeft()), PADDING);
+}
+
+qreal Button::textLeft() const
+{
+    if (!placesText())
+        return 2 * PADDING;
+    if (isIndented())
+        return 4.2 * PADDING;
+    // Centred on the body with its side strips, less the allowance for them, and then moved
+    // half a padding to the left.
+    const qreal withStrips = body().width() + 2 * std::floor(PADDING / 3.0);
+    const qreal textWidth = tf.textWidth() + 2 * TextField::gutter;
+    return (withStrips - 2 * PADDING / 3.0 - textWidth) / 2 - PADDING / 2.0;
 }
 
 bool Button::placesText() const

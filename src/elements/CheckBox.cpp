@@ -31,9 +31,11 @@ void CheckBox::setCheck()
 
 void CheckBox::draw()
 {
-    const QSizeF body(box.wd == 0 ? 0 : field.width(), field.height() + 2 * PADDING);
+    // A box with a width is as high as one line of its label, whatever its height was given.
+    const qreal labelHeight = textFormat.sampleSize(0, 1).height() + 2 * TextField::gutter;
+    tf.setPos(std::round(5.2 * PADDING + tmpH), PADDING);
+    tf.setSize(box.wd == 0 ? field : QSizeF(std::max(field.width() - tf.x(), 1.0), labelHeight));
+    const QSizeF body(box.wd == 0 ? 0 : field.width(), tf.height() + 2 * PADDING);
     fillBackground(*this, {{}, body}, CB_BG_COLOR, 0.5, {CB_BORDER_COLOR, CB_A_BORDER_COLOR});
     chS.setPos(4.2 * PADDING, (body.height() - chS.height()) / 2);
-    tf.setPos(std::round(5.2 * PADDING + tmpH), PADDING);
-    tf.setSize(box.wd == 0 ? field : QSizeF(std::max(body.width() - tf.x(), 1.0), field.height()));
 }
