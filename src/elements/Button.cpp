@@ -5,6 +5,10 @@
 
 namespace {
 
+constexpr Rgb BT_BG_COLOR1 = 0xC9E5E5;
+constexpr Rgb BT_TEXT_COLOR = 0x002626;
+constexpr Rgb BT_BORDER_COLOR = 0x008080;
+
 struct Look {
     Rgb background;
     Rgb text;
@@ -18,7 +22,7 @@ Look lookOf(ButtonStyle style)
     case BT_STYLE_ALERT:
         return {0xFFFFFF, 0xFF3F3F};
     default:
-        return {0xC9E5E5, 0x002626};
+        return {BT_BG_COLOR1, BT_TEXT_COLOR};
     }
 }
 
@@ -29,8 +33,6 @@ Button::Button(Clock& clock, const TextFormat& format, const Markup& text, Box s
     : TextElement(KIND_BT, format, size), style(style), shadow(add()), glow(clock, *this)
 {
     setColor(lookOf(style).text);
-    if (placesText() && box.useSym)
-        tf.setAlignment(Qt::AlignHCenter);
     setText(text);
     onClick([this, &clock] {
         setAlpha(maxAlpha / 2);
@@ -62,7 +64,8 @@ void Button::draw()
     shadow.setVisible(!plainBackground);
     if (plainBackground)
         return fillRect({{}, body()}, *plainBackground);
-    fillRect({{}, body()}, lookOf(style).background, 0.5);
+    fillBackground(*this, {{}, body()}, lookOf(style).background, 0.5,
+                   {BT_BORDER_COLOR, BT_BORDER_COLOR});
     if (style != BT_STYLE_NOSTRIPE)
         fillRect({0, 0, std::floor(1.2 * PADDING), body().height()}, ACCENT_COLOR);
     drawShadow();
@@ -70,8 +73,21 @@ void Button::draw()
 
 void Button::placeText()
 {
-    tf.setPos(std::round((isIndented() ? 4.2 : 2) * PADDING), PADDING);
     tf.setSize({textRoom(), field.height()});
+    tf.setPos(std::round(textLeft()), PADDING);
+}
+
+qreal Button::textLeft() const
+{
+    if (!placesText())
+        return 2 * PADDING;
+    if (isIndented())
+        return 4.2 * PADDING;
+    // Centred on the body with its side strips, less the allowance for them, and then moved
+    // half a padding to the left.
+    const qreal withStrips = body().width() + 2 * std::floor(PADDING / 3.0);
+    const qreal textWidth = tf.textWidth() + 2 * TextField::gutter;
+    return (withStrips - 2 * PADDING / 3.0 - textWidth) / 2 - PADDING / 2.0;
 }
 
 bool Button::placesText() const

@@ -27,6 +27,7 @@ private:
     void draw() override;
     qreal textRoom() const override;
     void placeText();
+    qreal textLeft() const;
     bool placesText() const;
     bool isIndented() const { return placesText() && !box.useSym; }
     void drawShadow();

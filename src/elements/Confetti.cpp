@@ -18,17 +18,6 @@ constexpr qreal longestFall = 2.5; ///< Times the shortest.
 constexpr qreal maxTurn = 720;
 constexpr qreal maxDrift = 30;
 
-Confetti::Attributes withDefaults(const Confetti::Attributes& given, QSizeF displayArea)
-{
-    const qreal height = given.height > 0 ? given.height : displayArea.height();
-    return {.width = given.width > 0 ? given.width : displayArea.width(),
-            .height = height,
-            .colors = given.colors.empty() ? DEFAULT_COLORS : given.colors,
-            .maxPieces = given.maxPieces > 0 ? given.maxPieces : DEFAULT_MAX_PIECES,
-            .symbol = given.symbol ? given.symbol : DEFAULT_SYMBOL,
-            .speed = given.speed > 0 ? given.speed : height / defaultPixelsPerSecond};
-}
-
 qreal secondsOf(const Clock& clock)
 {
     return std::chrono::duration<qreal>(clock.elapsed()).count();
@@ -37,15 +26,21 @@ qreal secondsOf(const Clock& clock)
 } // namespace
 
 Confetti::Confetti(Clock& clock, Random& random, QSizeF displayArea, const Attributes& given)
-    : clock(clock), random(random), attributes(withDefaults(given, displayArea)),
-      batchAmount_num(
-          std::max(1, int(attributes.maxPieces / (attributes.height / AVERAGE_PIECE_DIVIDER))))
+    : clock(clock), random(random),
+      colors_arr(given.colors.empty() ? std::vector(DEFAULT_COLORS) : given.colors),
+      fallHeight_num(given.height > 0 ? given.height : displayArea.height()),
+      fallWidth_num(given.width > 0 ? given.width : displayArea.width()),
+      maxPieces_num(given.maxPieces > 0 ? given.maxPieces : DEFAULT_MAX_PIECES),
+      minFallTime_num(given.speed > 0 ? given.speed : fallHeight_num / defaultPixelsPerSecond),
+      maxFallTime_num(minFallTime_num * longestFall), maxFallDelay_num(minFallTime_num),
+      batchAmount_num(std::max(1, int(maxPieces_num / (fallHeight_num / AVERAGE_PIECE_DIVIDER)))),
+      symbol(given.symbol ? given.symbol : Symbol(DEFAULT_SYMBOL))
 {
-    if (attributes.maxPieces >= MAX_PIECE_WARNING_THRESHOLD)
+    if (maxPieces_num >= MAX_PIECE_WARNING_THRESHOLD)
         qWarning("WARNING: Setting a maxPiece value above 3,000 may result in severly decreased "
                  "performance.");
     setTakesPointer(false);
-    setContentRect({0, 0, attributes.width, attributes.height});
+    setContentRect({0, 0, fallWidth_num, fallHeight_num});
 }
 
 void Confetti::start()
@@ -79,7 +74,7 @@ bool Confetti::step()
 {
     now = secondsOf(clock);
     std::erase_if(pieces, [this](const Fall& fall) { return now >= fall.begin + fall.duration; });
-    const int missing = isToppedUp ? attributes.maxPieces - totalPieces_num() : 0;
+    const int missing = isToppedUp ? maxPieces_num - totalPieces_num() : 0;
     for (int added = 0; added < std::min(batchAmount_num, missing); ++added)
         addPiece();
     repaint();
@@ -89,25 +84,25 @@ bool Confetti::step()
 void Confetti::addPiece()
 {
     const auto r = [this] { return random.fraction(); };
-    ConfettiPiece piece = attributes.symbol(random);
+    ConfettiPiece piece = symbol(random);
     const qreal scale = r();
     for (QPointF& corner : piece.shape)
         corner *= scale;
     const int direction = r() < 0.5 ? -1 : 1;
-    const Rgb color = attributes.colors[random.below(int(attributes.colors.size()))];
+    const Rgb color = colors_arr[random.below(int(colors_arr.size()))];
     pieces.push_back({.piece = std::move(piece),
                       .color = tint(color, r()),
-                      .x = std::floor(r() * attributes.width),
+                      .x = std::floor(r() * fallWidth_num),
                       .drift = std::round(r() * maxDrift) * direction,
                       .startTurn = std::floor(r() * maxTurn * direction),
-                      .begin = now + r() * attributes.speed,
-                      .duration = std::lerp(1.0, longestFall, r()) * attributes.speed});
+                      .begin = now + r() * maxFallDelay_num,
+                      .duration = r() * (maxFallTime_num - minFallTime_num) + minFallTime_num});
 }
 
 QTransform Confetti::placeOf(const Fall& fall) const
 {
     const qreal done = (now - fall.begin) / fall.duration;
-    const qreal y = std::lerp(-fall.piece.size, attributes.height + fall.piece.size, done);
+    const qreal y = std::lerp(-fall.piece.size, fallHeight_num + fall.piece.size, done);
     return QTransform::fromTranslate(fall.x + fall.drift * done, y)
         .rotate(std::lerp(fall.startTurn, -fall.startTurn, done));
 }

@@ -53,8 +53,15 @@ private:
 
     Clock& clock;
     Random& random;
-    const Attributes attributes;
+    const std::vector<Rgb> colors_arr;
+    const qreal fallHeight_num;
+    const qreal fallWidth_num;
+    const int maxPieces_num;
+    const qreal minFallTime_num; ///< In seconds, as are the two below.
+    const qreal maxFallTime_num;
+    const qreal maxFallDelay_num;
     const int batchAmount_num;
+    const Symbol symbol;
     std::vector<Fall> pieces;
     qreal now = 0;
     bool isToppedUp = false;

@@ -11,6 +11,7 @@ constexpr Rgb SL_BG_COLOR = 0x121212;
 constexpr Rgb SL_TEXT_COLOR = 0xFFFFFF;
 constexpr Rgb SL_A_TEXT_COLOR = 0x004E6B;
 constexpr Rgb SL_BORDER_COLOR = 0x272727;
+constexpr Rgb SL_A_BORDER_COLOR = 0x004E6B;
 constexpr int smallestArrow = 12;
 constexpr qreal lowestList = 150;
 
@@ -83,7 +84,8 @@ void DropDown::draw()
     const QRectF arrow(body().width() - fwd - PADDING, (body().height() - fwd / 1.6) / 2, fwd,
                        fwd / 1.6);
     bg.clearDrawing();
-    bg.fillRect({{}, body()}, SL_BG_COLOR);
+    fillBackground(bg, {{}, body()}, SL_BG_COLOR, 1, {SL_BORDER_COLOR, SL_A_BORDER_COLOR},
+                   isOpen());
     bg.drawPath(downwardTriangle(arrow), tint(SL_BORDER_COLOR), QPen(tint(SL_BORDER_COLOR), 1));
     tf.setPos(2 * PADDING, PADDING);
     tf.setSize(field);

@@ -18,21 +18,36 @@ void GlowRamp::showFilter(QSizeF body)
         glow->setAlpha(0);
         glow->lower();
     }
-    fadeTo(fullGlow);
+    restart(true);
 }
 
-void GlowRamp::fadeTo(qreal alpha)
+void GlowRamp::hideFilter()
 {
-    target = alpha;
-    if (glow && !std::exchange(isFading, true))
-        clock.animate(widget, [this] { return isFading = step(); });
+    if (glow)
+        restart(false);
 }
 
+void GlowRamp::restart(bool rampsIn)
+{
+    isRampingIn = rampsIn;
+    stepsDone = 0;
+    if (!std::exchange(isRunning, true))
+        clock.animate(widget, [this] { return isRunning = step(); });
+}
+
+/// Step i of the ramp in shows i fifteenths of the full glow, step i of the fade 15 - i, and the
+/// frame after the fade's last step removes the glow.
 bool GlowRamp::step()
 {
-    if (glow->fadeTowards(target, fullGlow / rampFrames))
-        return true;
-    if (target == 0)
+    ++stepsDone;
+    if (isRampingIn) {
+        glow->setAlpha(fullGlow * stepsDone / rampFrames);
+        return stepsDone < rampFrames;
+    }
+    if (stepsDone > rampFrames) {
         std::exchange(glow, nullptr)->removeElem();
-    return false;
+        return false;
+    }
+    glow->setAlpha(fullGlow * (rampFrames - stepsDone) / rampFrames);
+    return true;
 }

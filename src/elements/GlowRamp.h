@@ -5,21 +5,23 @@
 class Clock;
 class Glow;
 
-/// Fades the glow of a touched widget in and out, in 15 frames each way.
+/// Fades the glow of a touched widget in and out, in 15 frames each way. Each ramp starts from
+/// its own first step, wherever the other one had got to.
 class GlowRamp {
 public:
     GlowRamp(Clock& clock, IntfElement& widget) : clock(clock), widget(widget) {}
 
     void showFilter(QSizeF body);
-    void hideFilter() { fadeTo(0); }
+    void hideFilter();
 
 private:
-    void fadeTo(qreal alpha);
+    void restart(bool rampsIn);
     bool step();
 
     Clock& clock;
     IntfElement& widget;
     Glow* glow = nullptr;
-    qreal target = 0;
-    bool isFading = false;
+    bool isRampingIn = false;
+    int stepsDone = 0;
+    bool isRunning = false;
 };

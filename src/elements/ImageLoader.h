@@ -20,7 +20,9 @@ public:
                 CaptionLook caption);
 
     void setText(const Markup& text);
-    /// Holds that much room whether or not the picture has come; a taller one is fitted into it.
+    /// Holds that much room whether or not the picture has come. What lies below is placed by
+    /// that room before the picture comes, so a picture that would be taller at the full width
+    /// is fitted into the room, its aspect kept, rather than cover it.
     void reserveHeight(qreal height);
     QString path() const { return source; }
 

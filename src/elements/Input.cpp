@@ -3,7 +3,10 @@
 namespace {
 
 constexpr Rgb INP_BG_COLOR = 0xFFFFFF;
+constexpr Rgb INP_TEXT_COLOR = 0x002626;
 constexpr Rgb INP_PH_TEXT_COLOR = 0x9C9C9C;
+constexpr Rgb INP_BORDER_COLOR = 0x008080;
+constexpr Rgb INP_A_BORDER_COLOR = 0x008080;
 
 } // namespace
 
@@ -13,7 +16,7 @@ Input::Input(const TextFormat& format, const Options& options, Box size)
                                                      options.password, isMultiLine()})),
       txt(options.placeholder)
 {
-    setColor(TEXT_COLOR);
+    setColor(INP_TEXT_COLOR);
     tf.setPlaceholder(txt);
     updateGrafics();
 
@@ -64,8 +67,8 @@ void Input::onFocusChanged(bool focused)
 
 void Input::draw()
 {
-    fillRect({0, 0, field.width() + 6.2 * PADDING, field.height() + 2 * PADDING}, INP_BG_COLOR,
-             0.5);
+    fillBackground(*this, {0, 0, field.width() + 6.2 * PADDING, field.height() + 2 * PADDING},
+                   INP_BG_COLOR, 0.5, {INP_BORDER_COLOR, INP_A_BORDER_COLOR}, tf.isFocused());
     tf.setPos(std::round(4.2 * PADDING), PADDING);
     tf.setSize(field);
 }

@@ -20,6 +20,8 @@ IntfElement::IntfElement(Kind kind, TextFormat format, Box size)
     if (!box.useSym && box.wd > 0 && (kind == KIND_BT || kind == KIND_INP))
         box.wd = std::max(1, int(box.wd - (kind == KIND_BT ? 4 : 6.2) * PADDING));
     fixField();
+    // No outline shows, so a widget is not drawn again for the pointer alone.
+    hovered.connect([this](bool over) { isPointerOver = over; });
 }
 
 void IntfElement::fixField()
@@ -44,6 +46,18 @@ void IntfElement::updateGrafics()
         field.setHeight(textSize().height() + PADDING);
     clearDrawing();
     draw();
+}
+
+void IntfElement::fillBackground(Node& layer, const QRectF& area, Rgb fill, qreal alpha,
+                                 const Outline& outline, bool isInUse) const
+{
+    if (BORDER_SIZE == 0 && BORDER_RADIUS == 0)
+        return layer.fillRect(area, fill, alpha); // Its edges snap to pixels.
+    QPainterPath shape;
+    shape.addRoundedRect(area, BORDER_RADIUS, BORDER_RADIUS);
+    const Rgb edge = isPointerOver || isInUse ? outline.activeColor : outline.color;
+    layer.drawPath(shape, tint(fill, alpha),
+                   BORDER_SIZE > 0 ? QPen(tint(edge), BORDER_SIZE) : QPen(Qt::NoPen));
 }
 
 void IntfElement::setWd(int width)

@@ -38,8 +38,17 @@ public:
     QVariant dt, dt2, dt3; ///< Free for values that other code reads back from the widget.
 
 protected:
-    static constexpr Rgb TEXT_COLOR = 0x002626;
+    /// Of the stripe of a button and of the check dot.
     static constexpr Rgb ACCENT_COLOR = 0x008080;
+    /// No widget draws an outline, so the outline colours of the kinds never show.
+    static constexpr int BORDER_SIZE = 0;
+    /// Every rectangle has square corners.
+    static constexpr int BORDER_RADIUS = 0;
+
+    struct Outline {
+        Rgb color;
+        Rgb activeColor; ///< While the widget is under the pointer or in use.
+    };
 
     IntfElement(Kind kind, TextFormat format, Box size);
 
@@ -50,6 +59,9 @@ protected:
     /// Places the text area, whose size is `field`, and draws what lies around it.
     virtual void draw() = 0;
     bool isMultiLine() const { return box.hg != 1; }
+    /// Fills a background on `layer`, outlined `BORDER_SIZE` wide, with `BORDER_RADIUS` corners.
+    void fillBackground(Node& layer, const QRectF& area, Rgb fill, qreal alpha,
+                        const Outline& outline, bool isInUse = false) const;
 
     const TextFormat textFormat;
     Box box;
@@ -58,4 +70,6 @@ protected:
 
 private:
     void fixField();
+
+    bool isPointerOver = false;
 };

@@ -1,8 +1,15 @@
 #include "elements/Label.h"
 
+namespace {
+
+constexpr Rgb TXT_COLOR = 0x002626;
+
+} // namespace
+
 Label::Label(const TextFormat& format, const Markup& text, Box size, LabelStyle style)
     : TextElement(KIND_TXT, format, size), style(style)
 {
+    setColor(TXT_COLOR);
     if (size.hg > 1)
         tf.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setText(text);

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr Rgb LINK_TEXT_COLOR = 0x002626;
 constexpr Rgb LINK_TEXT_A_COLOR = 0x545454;
 
 } // namespace
@@ -11,9 +12,10 @@ constexpr Rgb LINK_TEXT_A_COLOR = 0x545454;
 Link::Link(Clock& clock, const TextFormat& format, const Markup& text, Box size)
     : TextElement(KIND_LINK, format, size)
 {
+    setColor(LINK_TEXT_COLOR);
     setText(text);
     onClick([this, &clock] {
         setColor(LINK_TEXT_A_COLOR);
-        clock.after(120ms, *this, [this] { setColor(TEXT_COLOR); });
+        clock.after(120ms, *this, [this] { setColor(LINK_TEXT_COLOR); });
     });
 }

@@ -34,7 +34,9 @@ void RewardsPlace::addCell(const Reward& reward, QPointF place)
     auto& cell = add<ImageLoader>(pictures, rewH, baseAddress, "/rewards/" + reward.id + ".png",
                                   ImageLoader::CaptionLook{look.smallFont, look.color});
     cell.reserveHeight(rewH);
-    cell.setText(reward.caption);
+    cell.setText(Markup::html(reward.caption));
     cell.setPos(place);
-    cell.onClick([this, description = reward.description] { descriptionRequested(description); });
+    cell.onClick([this, description = Markup::html(reward.description)] {
+        descriptionRequested(description);
+    });
 }

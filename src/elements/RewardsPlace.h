@@ -21,7 +21,7 @@ public:
     void setRewards(const RewardsList& list);
     qreal height() const override { return hg; }
 
-    Signal<const QString&> descriptionRequested;
+    Signal<const Markup&> descriptionRequested;
 
 private:
     void addCell(const Reward& reward, QPointF place);

@@ -27,10 +27,8 @@ void RoundLine::reserveRight(qreal width)
 
 void RoundLine::setPer(double fraction)
 {
-    constexpr double farOffScreen = 100;
-    filled = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, farOffScreen);
     const qreal hg = txt.height() + (style == Roomy ? txt.PADDING : 0);
     clearDrawing();
     fillRect({0, 0, wd, hg}, color, 0.3);
-    fillRect({0, 0, wd * filled, hg}, color, 0.4);
+    fillRect({0, 0, wd * fraction, hg}, color, 0.4);
 }

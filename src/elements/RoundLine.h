@@ -19,9 +19,9 @@ public:
     void setSmallText(const Markup& text);
     /// Keeps the label clear of the bar's last `width` pixels.
     void reserveRight(qreal width);
-    /// Fills that share of the track; above 1 the fill runs past the track's end.
+    /// Fills that share of the track; above 1 the fill runs past the track's end, and at 0 or
+    /// less there is no fill.
     void setPer(double fraction);
-    double per() const { return filled; }
 
     qreal width() const override { return wd; }
 
@@ -32,5 +32,4 @@ private:
     Rgb color;
     qreal wd;
     Style style;
-    double filled = 1;
 };

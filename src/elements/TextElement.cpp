@@ -4,7 +4,6 @@ TextElement::TextElement(Kind kind, const TextFormat& format, Box size)
     : IntfElement(kind, format, size), tf(add<TextField>(format))
 {
     setChildrenTakePointer(false);
-    tf.setColor(TEXT_COLOR);
     tf.setWordWrap(isMultiLine());
 }
 

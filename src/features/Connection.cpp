@@ -35,7 +35,7 @@ void Connection::setConfig()
 void Connection::endStartUp()
 {
     if (!std::exchange(session.configured, true))
-        shell.sounds.playSound(Sound::Started);
+        shell.sounds.playSound(Sound::Snd5);
     shell.showChrome();
     startTimers();
 }

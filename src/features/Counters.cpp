@@ -5,11 +5,11 @@
 void Counters::initMess()
 {
     if (shell.statusBar.messages.setCount(newMessages))
-        shell.sounds.playSound(Sound::NewMessage);
+        shell.sounds.playSound(Sound::Snd2);
 }
 
 void Counters::initEvents()
 {
     if (shell.statusBar.events.setCount(newEvents))
-        shell.sounds.playSound(Sound::NewEvent);
+        shell.sounds.playSound(Sound::Snd1);
 }

@@ -67,7 +67,7 @@ void Question::showRight(int chosen)
     dimAnswers();
     markAnswer(chosen, COLOR5);
     showNextBt();
-    shell.sounds.playSound(Sound::RightAnswer);
+    shell.sounds.playSound(Sound::Snd6);
 }
 
 void Question::showWrong(int chosen, int right)
@@ -75,5 +75,5 @@ void Question::showWrong(int chosen, int right)
     dimAnswers();
     markAnswer(chosen, COLOR6);
     showOkAns(right);
-    shell.sounds.playSound(Sound::WrongAnswer);
+    shell.sounds.playSound(Sound::Snd10);
 }

@@ -52,7 +52,7 @@ void TestRun::takeRight(const QString& pick)
 {
     for (const int position : positionsOf(pick))
         question.markAnswer(position, COLOR5);
-    shell.sounds.playSound(Sound::RightAnswer);
+    shell.sounds.playSound(Sound::Snd6);
     testsAns.removeOne(pick);
     if (!testsAns.isEmpty())
         return;
@@ -64,7 +64,7 @@ void TestRun::takeRight(const QString& pick)
 void TestRun::takeWrong(const Pick& pick)
 {
     closeQuestion();
-    shell.sounds.playSound(Sound::WrongAnswer);
+    shell.sounds.playSound(Sound::Snd10);
     for (const QString& right : testsAns)
         for (const int position : positionsOf(right))
             question.showOkAns(position);

@@ -54,8 +54,7 @@ void DuelBoard::initGame(const QString& previous)
     shell.logs.traceE("init game");
     redraw(game);
     if (!previous.isEmpty() && change == BoardChange::beyondTime)
-        shell.sounds.playSound(game.isMoveOf(session.login()) ? Sound::YourMove
-                                                              : Sound::BoardChanged);
+        shell.sounds.playSound(game.isMoveOf(session.login()) ? Sound::Snd12 : Sound::Snd11);
 }
 
 void DuelBoard::redraw(const GameStateRecord& game)

@@ -130,7 +130,7 @@ void buildEndPage(Page& page, const Session& session, Account& account, Coins& c
 {
     const auto record = EndGameRecord::parse(page.data);
     page.setTitle("GameComplete");
-    page.shell.sounds.playSound(record.isWon() ? Sound::GameWon : Sound::GameLost);
+    page.shell.sounds.playSound(record.isWon() ? Sound::Snd8 : Sound::Snd7);
     page.margin = 2 * page.PADDING;
     page.gap = std::round(page.PADDING * 2 / 3);
     addResultPicture(page, record.result, account);

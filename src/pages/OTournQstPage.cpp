@@ -78,7 +78,7 @@ void buildOTournQstPage(Page& page, OnlineTournament& tournament, Duel& duel)
     page.setTitle("Qst");
     duel.curGame = record.question.gameId;
     if (record.number == 1)
-        page.shell.sounds.playSound(Sound::TournamentStarts);
+        page.shell.sounds.playSound(Sound::Snd9);
 
     // The places fill up while the player still reads, so the question keeps clear of them.
     const qreal inset = placeWidth(page.layout);

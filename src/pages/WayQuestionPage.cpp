@@ -174,7 +174,7 @@ void showRightWayAnswer(Shell& shell, Question& question, const TaskRightAnswerR
 {
     markChosen(question, verdict.chosenAnswer, COLOR5);
     question.showNextBt();
-    shell.sounds.playSound(Sound::RightAnswer);
+    shell.sounds.playSound(Sound::Snd6);
 
     Column panel(shell.ui, *shell.content.child("ans_next"));
     panel.node.child("right_ans")->show();
@@ -189,7 +189,7 @@ void showRightWayAnswer(Shell& shell, Question& question, const TaskRightAnswerR
 void showWrongWayAnswer(Shell& shell, Question& question, const TaskWrongAnswerRecord& verdict)
 {
     markChosen(question, verdict.chosenAnswer, COLOR6);
-    shell.sounds.playSound(Sound::WrongAnswer);
+    shell.sounds.playSound(Sound::Snd10);
     shell.help.showHelpWin(PageId::TaskQstPage, 1, PageHelp::Forced);
 
     const Node& panel = *shell.content.child("ans_next");

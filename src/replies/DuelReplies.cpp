@@ -22,9 +22,9 @@ void startGame(const GameStartRecord& start, Shell& shell, GameSearch& search, D
     else
         shell.notices.showNotice("GameWithYouStarts");
     if (start.soundFlag == 0)
-        shell.sounds.playSound(Sound::GameStarts);
+        shell.sounds.playSound(Sound::Snd3);
     else if (start.soundFlag == 1)
-        shell.sounds.playSound(Sound::TournamentStarts);
+        shell.sounds.playSound(Sound::Snd9);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void SessionReplies::rejectWrongCredentials()
     rejectCredentials();
     if (!hadStarted)
         return;
-    shell.sounds.playSound(Sound::Started);
+    shell.sounds.playSound(Sound::Snd5);
     if (shell.pageSwitch.isShown(PageId::MainPage))
         shell.pageSwitch.buildAtOnce(PageId::MainPage);
 }

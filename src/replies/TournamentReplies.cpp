@@ -47,7 +47,7 @@ void addTournListReplies(ReplyDispatcher& dispatcher, UpdateReply& update, Shell
     dispatcher.on(tournamentAcceptedReply, [&] {
         tournaments.endJoining();
         tournaments.openList(tournaments.tournsType);
-        shell.sounds.playSound(Sound::TournamentAccepted);
+        shell.sounds.playSound(Sound::Snd4);
     });
 }
 

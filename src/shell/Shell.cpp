@@ -23,7 +23,7 @@ Shell::Shell(const Platform& platform)
     pageSwitch.timedOut.connect([this] { connectionIcons.showIEE(); });
     statusBar.helpBt.onClick([this] { showHelpPage(); });
     ui.inputLifted.connect([this](qreal y) { scroller.scrollTo(y); });
-    ui.textRequested.connect([this](const QString& text) { windows.showText(text); });
+    ui.textRequested.connect([this](const Markup& text) { windows.showText(text); });
 }
 
 void Shell::start()

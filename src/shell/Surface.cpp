@@ -128,7 +128,7 @@ RewardsPlace& Surface::addRewards(const RewardsList& rewards, qreal width)
         RewardsPlace::Look{ln("RewardsPlace"), layout.normalFont, layout.smallFont, COLOR4});
     grid.setName("rewards");
     grid.setRewards(rewards);
-    grid.descriptionRequested.connect([&ui = ui](const QString& text) { ui.textRequested(text); });
+    grid.descriptionRequested.connect([&ui = ui](const Markup& text) { ui.textRequested(text); });
     return grid;
 }
 

@@ -17,5 +17,5 @@ struct Ui {
     /// A focused input, whose top is at this y of the scene, wants to be above the soft keyboard.
     Signal<qreal> inputLifted;
     /// A reward was tapped and has this to tell.
-    Signal<const QString&> textRequested;
+    Signal<const Markup&> textRequested;
 };

@@ -81,20 +81,21 @@ TEST_F(Pictures, RewardsWrapAtTheGridsWidth)
     }
 }
 
-TEST_F(Pictures, NewRewardsReplaceTheOldOnes)
+TEST_F(Pictures, NewRewardsReplaceTheOldOnesAndTellTheirMarkup)
 {
     RewardsPlace& grid = addGrid(90);
     QStringList told;
-    grid.descriptionRequested.connect([&](const QString& text) { told << text; });
+    grid.descriptionRequested.connect([&](const Markup& text) { told << text.plainText(); });
 
     grid.setRewards(RewardsList::parse("1/a/A*2/b/B*3/c/C"));
-    grid.setRewards(RewardsList::parse("4/d/D"));
+    grid.setRewards(RewardsList::parse("4/&lt;3/Won 3 times<br>in a row"));
     grid.setRewards({});
     finger.tap({20, 20});
     finger.tap({65, 20});
 
-    EXPECT_THAT(told, ElementsAre("D"));
+    EXPECT_THAT(told, ElementsAre("Won 3 times\nin a row"));
     EXPECT_EQ(grid.height(), 45);
+    EXPECT_EQ(grid.nodes().back()->child<Label>({})->text(), "<3");
 }
 
 } // namespace

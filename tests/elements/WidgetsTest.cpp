@@ -69,6 +69,22 @@ TEST_F(Widgets, TheGlowComesAndGoesWithThePointerAndTakesNoRoom)
     EXPECT_EQ(button.nodes().size(), parts);
 }
 
+TEST_F(Widgets, EachGlowRampBeginsAtItsFirstStepWhereverTheOtherHadGot)
+{
+    auto& button = root.add<Button>(clock, font, "Go");
+    const auto glow = [&] { return button.nodes().front()->alpha(); };
+
+    finger.moveTo(middleOf(button));
+    clock.advance(100ms); // Six frames.
+    EXPECT_EQ(glow(), 0.3);
+    finger.moveTo({300, 300});
+    clock.advance(17ms); // One frame each.
+    EXPECT_EQ(glow(), 0.7);
+    finger.moveTo(middleOf(button));
+    clock.advance(17ms);
+    EXPECT_EQ(glow(), 0.05);
+}
+
 TEST_F(Widgets, ACheckBoxReportsEachToggle)
 {
     auto& box = root.add<CheckBox>(font, "Sound", Box::pixels(300));

@@ -61,7 +61,7 @@ TEST_F(AccreditationFlow, AWrongPickIsMarkedAtOnceAndTheRightAnswerAfterIt)
     follow({"Next"});
     EXPECT_TRUE(sees("Question: 2/60"));
     EXPECT_FALSE(sees("E"));
-    EXPECT_THAT(heard(), ElementsAre(Sound::WrongAnswer));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd10));
 
     goBack();
     follow({"Heart"});

@@ -119,7 +119,7 @@ TEST_F(DoctorsWayFlow, ARightAnswerShowsItsGainsAndLeadsOn)
     EXPECT_THAT(texts(),
                 IsSupersetOf({"Correct!", "Points: +30", "Coins: +2", "A new category is open!"}));
     EXPECT_THAT(pictures(), Contains("/rewards/5.png"));
-    EXPECT_THAT(heard(), ElementsAre(Sound::RightAnswer));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd6));
 
     tap("Next");
     EXPECT_THAT(host().received("starttask"), ElementsAre("anna|key|1|10"));

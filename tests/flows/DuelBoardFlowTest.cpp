@@ -55,7 +55,7 @@ TEST_F(DuelBoardFlow, AChangeSoundsAndIsRedrawnUnderAnOpenWindow)
     shell().windows.showText(QString("note"));
     poll(Board{.opponentsRound = "1/0/0"});
     poll(Board{.toMove = 2, .opponentsRound = "1/1/1"});
-    EXPECT_EQ(sounds, (decltype(sounds){{Sound::BoardChanged, 0.5}, {Sound::YourMove, 0.4}}));
+    EXPECT_EQ(sounds, (decltype(sounds){{Sound::Snd11, 0.5}, {Sound::Snd12, 0.4}}));
     EXPECT_EQ(pictures().count("/ava_new/9.png"), 1);
     EXPECT_TRUE(find("screenshot"));
     advance(300ms);

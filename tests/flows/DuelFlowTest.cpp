@@ -116,7 +116,7 @@ TEST_F(DuelFlow, AWrongAnswerIsMarkedStepByStep)
     EXPECT_EQ(bandOf(4), COLOR5);
     EXPECT_FALSE(sees("Next"));
     advance(40s);
-    EXPECT_THAT(heard(), ElementsAre(Sound::WrongAnswer));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd10));
     EXPECT_THAT(host().received("ansqst"), IsEmpty());
     tap("Next");
     host().push("ok#34#13#1");
@@ -216,7 +216,7 @@ TEST_F(DuelFlow, AWinBringsChartsAndConfettiThatLetsTapsThrough)
     open(PageId::EndPage, "0/1/30/1////0,74-52/12/2,5");
     EXPECT_FALSE(find("confetti"));
     EXPECT_FALSE(sees(ln("DrawTxt")));
-    EXPECT_THAT(heard(), ElementsAre(Sound::GameWon, Sound::GameLost));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd8, Sound::Snd7));
     tapNamed("result");
     settle();
     EXPECT_EQ(page(), PageId::MainPage);

@@ -51,7 +51,7 @@ TEST_F(GameSearchFlow, AStartedGameLocksTheQuickGamesForThirtySeconds)
     open(PageId::TournsPage);
     host().push("ok#35#12#1");
     EXPECT_EQ(notice(), ln("GameWithYouStarts"));
-    EXPECT_THAT(heard(), ElementsAre(Sound::TournamentStarts));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd9));
     tapNamed("play_bt_3_1");
     tapNamed("play_bt_2_1");
     EXPECT_THAT(host().words(), ElementsAre("unplayft3", "playft2"));
@@ -72,7 +72,7 @@ TEST_F(GameSearchFlow, AFoundGameOpensFromThePlayPage)
     host().push("ok#35#12#");
     EXPECT_TRUE(named("play_bt_1_1").visible());
     EXPECT_THAT(host().received("getgame"), ElementsAre("anna|key|12"));
-    EXPECT_THAT(heard(), ElementsAre(Sound::GameStarts));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd3));
 }
 
 } // namespace

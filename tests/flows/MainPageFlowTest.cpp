@@ -110,7 +110,7 @@ TEST_F(MainPageFlow, TheEventBadgeSoundsOnlyWhenAKnownCountGrows)
     for (const int events : {2, 2, 1, 3})
         push({.events = events});
 
-    EXPECT_THAT(heard(), ElementsAre(Sound::NewEvent));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd1));
     EXPECT_EQ(shell().statusBar.events.label.text(), "3");
 }
 

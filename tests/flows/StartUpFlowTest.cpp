@@ -30,7 +30,7 @@ TEST_F(StartUpFlow, WithAHostTheMainPageWelcomesThePlayer)
         testing::MatchesRegex(R"(http://127.0.0.2:8058/app_html/inet_test.txt\?&q=0\.[0-9]+)"));
     EXPECT_TRUE(hasStarted());
     EXPECT_TRUE(sees(ln("WelcomeTxt")));
-    EXPECT_THAT(heard(), ElementsAre(Sound::Started));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd5));
     EXPECT_THAT(host().words(), IsEmpty());
 }
 

@@ -37,7 +37,7 @@ TEST_F(TournamentFlow, JoiningAndWatchingStayWithTheListsKind)
     EXPECT_THAT(host().received("accepttourn"), ElementsAre("anna|key|1"));
     host().push("ok#40#" + list);
     settle();
-    EXPECT_THAT(heard(), ElementsAre(Sound::TournamentAccepted));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd4));
 
     tap("Watch");
     EXPECT_THAT(host().received("gettourn"), ElementsAre("anna|key|4"));
@@ -135,8 +135,7 @@ TEST_F(TournamentFlow, ALiveQuestionTakesOneAnswerAndAlwaysReportsItsTimeOut)
     EXPECT_THAT(host().words().filter("otourn"),
                 ElementsAre("ansotournotn", "updateotournotn", "ansotourn", "updateotourn"));
     EXPECT_THAT(host().received("ansotournotn"), ElementsAre("anna|key|2"));
-    EXPECT_THAT(heard(),
-                ElementsAre(Sound::TournamentStarts, Sound::RightAnswer, Sound::WrongAnswer));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd9, Sound::Snd6, Sound::Snd10));
 
     pressBack();
     settle();
