@@ -24,7 +24,7 @@ void Connection::setConfig()
         return signInAgain();
     // When the server comes back later, the page in use, perhaps an exam, stays.
     if (session.configured) {
-        shell.sounds.playSound(Sound::Started);
+        shell.sounds.playSound(Sound::Snd5);
     } else {
         endStartUp();
         pageSwitch.buildAtOnce(PageId::MainPage);

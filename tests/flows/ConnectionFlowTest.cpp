@@ -159,7 +159,7 @@ TEST_F(ConnectionFlow, OfflineModeEndsSignedOutWithTheStartSoundOnThePageInUse)
 
     host().push("ok#13#");
     settle();
-    EXPECT_THAT(heard(), ElementsAre(Sound::Started));
+    EXPECT_THAT(heard(), ElementsAre(Sound::Snd5));
     EXPECT_EQ(page(), PageId::RegPage);
     EXPECT_THAT(host().received("login"), IsEmpty());
 }
