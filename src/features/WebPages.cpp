@@ -6,6 +6,17 @@
 
 namespace {
 
+/// Scheme, host and port; empty for no web address.
+QString originOf(const QString& address)
+{
+    const QUrl url(address);
+    if (!isWebAddress(url))
+        return {};
+    const int defaultPort = url.scheme() == u"https" ? 443 : 80;
+    return url.scheme() + "://" + url.host(QUrl::FullyEncoded) + u':'
+           + QString::number(url.port(defaultPort));
+}
+
 QStringList valuesOf(const QString& query)
 {
     QStringList values;
@@ -31,7 +42,7 @@ void WebPages::showWeb(const QString& address, const Caption& title)
     if (checkAddress(address))
         webView = shell.platform.browser.createWebView(
             viewPort.toRect(),
-            {.locationChanging = [this](const QString& next) { return locationChanging(next); },
+            {.locationChanging = std::bind_front(&WebPages::locationChanging, this),
              .failed = [this] { onWebError(); }});
     if (!isOpen())
         return onWebError();
@@ -39,6 +50,7 @@ void WebPages::showWeb(const QString& address, const Caption& title)
     shell.statusBar.setTitle(title);
     webTitle = shell.statusBar.title.text();
     curLocation = address;
+    refusedOrigins.clear();
     locationTimer.start();
     webView->load(QUrl(address));
 }
@@ -106,21 +118,24 @@ void WebPages::onWebError()
     shell.notices.showNotice("CantOpenWeb");
 }
 
-/// Catches the changes of address that the view does not announce.
+/// Catches the changes of address that the view does not announce, which the page last seen made.
 void WebPages::controlLocation()
 {
     if (!isOpen())
         locationTimer.stop();
     else if (const QString location = webView->location(); location != curLocation)
-        locationChanging(location);
+        locationChanging(location, QString(curLocation)); // A copy, for it changes.
 }
 
-bool WebPages::locationChanging(const QString& address)
+bool WebPages::locationChanging(const QString& address, const QString& from)
 {
     curLocation = address;
     if (!isBridge(address.section(u'?', 0, 0)))
         return true;
-    bridgeCalled(valuesOf(address.section(u'?', 1)));
+    if (mayCallBridge(from))
+        bridgeCalled(valuesOf(address.section(u'?', 1)));
+    else
+        refuseBridge(from);
     return false;
 }
 
@@ -128,4 +143,24 @@ bool WebPages::isBridge(const QString& page) const
 {
     return page == "http://server_command/"
            || page == shell.config.siteOf("ru") + "/server_command.php";
+}
+
+/// The redirect scripts of the other social networks are on the game host.
+bool WebPages::mayCallBridge(const QString& page) const
+{
+    const QString origin = originOf(page);
+    return !origin.isEmpty()
+           && (origin == originOf(shell.language.site)
+               || origin == originOf(configuredAddress("social/facebookRedirect")));
+}
+
+/// A page that calls again and again is logged once.
+void WebPages::refuseBridge(const QString& page)
+{
+    const QString origin = originOf(page);
+    if (refusedOrigins.contains(origin))
+        return;
+    refusedOrigins.insert(origin);
+    shell.logs.traceE("bridge address ignored, asked for by "
+                      + (origin.isEmpty() ? QString("no web page") : origin));
 }

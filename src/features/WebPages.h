@@ -3,6 +3,8 @@
 #include "features/Feature.h"
 #include "platform/WebView.h"
 
+#include <QSet>
+
 /// The web view over the page, and the pages that open in it.
 class WebPages final : public Feature {
 public:
@@ -32,13 +34,17 @@ public:
 private:
     void onWebError();
     void controlLocation();
-    /// False for a bridge address, which is not to be loaded.
-    bool locationChanging(const QString& address);
+    /// False for a bridge address, which is not to be loaded. It calls on the app only when `from`,
+    /// the page that asks, is of the game host or of the Facebook redirect host.
+    bool locationChanging(const QString& address, const QString& from);
     bool isBridge(const QString& page) const;
+    bool mayCallBridge(const QString& page) const;
+    void refuseBridge(const QString& page);
 
     std::unique_ptr<WebView> webView;
     QString curLocation;
     QString lastTl;
     QString webTitle;
+    QSet<QString> refusedOrigins; ///< Of the open view, each logged once.
     Timer locationTimer;
 };

@@ -24,9 +24,10 @@ void SystemBrowser::openOutside(const QUrl& address)
 
 WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)
 {
-    const auto allows = [this, handler = listener.locationChanging](const QString& address) {
+    const auto allows = [this, handler = listener.locationChanging](const QString& address,
+                                                                    const QString& from) {
         bool isAllowed = false;
-        guard.run([&] { isAllowed = handler(address); });
+        guard.run([&] { isAllowed = handler(address, from); });
         return isAllowed;
     };
     return {allows, [this, handler = listener.failed] { guard.run(handler); }};

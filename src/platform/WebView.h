@@ -9,8 +9,10 @@
 class WebView {
 public:
     struct Listener {
-        /// The view is about to go there, by a link or a redirect; false cancels it.
-        std::function<bool(const QString& address)> locationChanging;
+        /// The view is about to go there, by a link or a redirect; false cancels it. `from` is the
+        /// page that asks: the address that redirects there, else the page in the view; empty when
+        /// the app asks, by `load`.
+        std::function<bool(const QString& address, const QString& from)> locationChanging;
         /// A page could not be loaded. A cancelled navigation is no failure.
         Action failed;
     };

@@ -124,6 +124,7 @@ QString SettingsStore::path() const
 
 QString SettingsStore::deviceLanguage() const
 {
+    // Ukrainian is "uk" by ISO 639-1, which the platforms report; "ua" is its country's code.
     const QString& code = platform.device.language;
-    return code == "ru" || code == "ua" ? "ru" : "en";
+    return code == "ru" || code == "uk" || code == "ua" ? "ru" : "en";
 }

@@ -74,6 +74,7 @@ void ChatFile::open(const QString& path)
 {
     logCopier.wait();
     database.open(path, Database::Mode::create);
+    hasIndexes = false;
     // A file of the current version needs no statement now. The first one that uses it checks it
     // and sets up its connection, which keeps that work out of the launch.
     unchecked = QFile::exists(path) && version.get() == currentVersion;
@@ -85,13 +86,13 @@ void ChatFile::close()
 {
     logCopier.wait();
     unchecked = false;
+    hasIndexes = false;
     database.close();
 }
 
 Rows ChatFile::run(const QString& statement, const QVariantList& values)
 {
-    if (std::exchange(unchecked, false))
-        prepareLogged();
+    checkOnce();
     try {
         return database.run(statement, values);
     } catch (const SqlError& error) {
@@ -100,6 +101,18 @@ Rows ChatFile::run(const QString& statement, const QVariantList& values)
         replaceDamaged(error);
         return database.run(statement, values);
     }
+}
+
+QString ChatFile::indexedBy(const QString& index)
+{
+    checkOnce();
+    return hasIndexes ? " INDEXED BY " + index : QString();
+}
+
+void ChatFile::checkOnce()
+{
+    if (std::exchange(unchecked, false))
+        prepareLogged();
 }
 
 void ChatFile::prepareLogged()
@@ -144,6 +157,7 @@ void ChatFile::complete()
     keepLog();
     if (const QStringList statements = missingSchema(database); !statements.isEmpty())
         database.runTogether(statements);
+    hasIndexes = true;
     if (version.get() != currentVersion)
         version.set(currentVersion);
 }

@@ -30,7 +30,12 @@ public:
     /// a new one.
     Rows run(const QString& statement, const QVariantList& values = {});
 
+    /// " INDEXED BY" and the index of the schema, for a statement to name it; empty while the file
+    /// lacks its indexes, which it may for a whole run when they could not be created.
+    QString indexedBy(const QString& index);
+
 private:
+    void checkOnce();
     void prepareLogged();
     void prepare();
     void migrate();
@@ -43,4 +48,5 @@ private:
     Database database;
     LogCopier logCopier;
     bool unchecked = false; ///< Opened, and to be checked by the first statement.
+    bool hasIndexes = false;
 };

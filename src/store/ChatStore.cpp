@@ -44,6 +44,7 @@ double UTCToJulianDay(qint64 milliseconds)
 }
 
 // The statements name the small indexes: left to itself, the engine may walk a whole conversation.
+// A file that lacks them still answers, only slower.
 
 qint64 ChatStore::newMess(const NewMessage& message)
 {
@@ -51,16 +52,17 @@ qint64 ChatStore::newMess(const NewMessage& message)
              "VALUES (?, ?, ?, ?, ?, ?)",
              {nextStamp("messages", message.date.value_or(now())), message.sender, message.text,
               message.partner, message.viewed, message.sent});
-    const QDateTime newestWaiting =
-        timeOf(file.run("SELECT max(date) FROM messages INDEXED BY waiting WHERE sended = 0")
-                   .first()
-                   .text(0));
+    const QDateTime newestWaiting = timeOf(
+        file.run("SELECT max(date) FROM messages" + file.indexedBy("waiting") + " WHERE sended = 0")
+            .first()
+            .text(0));
     return newestWaiting.isValid() ? newestWaiting.toMSecsSinceEpoch() : 0;
 }
 
 std::vector<MessageRow> ChatStore::getMess(const QString& partner)
 {
-    file.run("UPDATE messages INDEXED BY unread SET viewed = 1 WHERE viewed = 0 AND foruser = ?",
+    file.run("UPDATE messages" + file.indexedBy("unread")
+                 + " SET viewed = 1 WHERE viewed = 0 AND foruser = ?",
              {partner});
     const Rows rows = file.run("SELECT date, sender, message, viewed, sended, rowid FROM messages "
                                "WHERE foruser = ? ORDER BY date DESC, rowid DESC LIMIT ?",
@@ -70,9 +72,9 @@ std::vector<MessageRow> ChatStore::getMess(const QString& partner)
 
 int ChatStore::getNewMess(const QString& partner)
 {
-    const Rows count =
-        file.run("SELECT count(*) FROM messages INDEXED BY unread WHERE viewed = 0 AND sender = ?",
-                 {partner});
+    const Rows count = file.run("SELECT count(*) FROM messages" + file.indexedBy("unread")
+                                    + " WHERE viewed = 0 AND sender = ?",
+                                {partner});
     return count.first().integer(0);
 }
 
@@ -87,19 +89,19 @@ int ChatStore::getNewMessDate(const QDateTime& date)
 
 QStringList ChatStore::notSendUsers(const QString& ownLogin)
 {
-    const Rows rows =
-        file.run("SELECT name FROM users WHERE name IN (SELECT foruser FROM messages "
-                 "INDEXED BY waiting WHERE sended = 0 AND sender = ?) ORDER BY rowid LIMIT ?",
-                 {ownLogin, waitingPartnersAsked});
+    const Rows rows = file.run("SELECT name FROM users WHERE name IN (SELECT foruser FROM messages"
+                                   + file.indexedBy("waiting")
+                                   + " WHERE sended = 0 AND sender = ?) ORDER BY rowid LIMIT ?",
+                               {ownLogin, waitingPartnersAsked});
     return rows.firstColumn();
 }
 
 std::optional<MessageRow> ChatStore::notSendMess(const QString& partner)
 {
-    const Rows oldest =
-        file.run("SELECT date, sender, message, viewed, 1, rowid FROM messages "
-                 "INDEXED BY waiting WHERE sended = 0 AND foruser = ? ORDER BY date LIMIT 1",
-                 {partner});
+    const Rows oldest = file.run("SELECT date, sender, message, viewed, 1, rowid FROM messages"
+                                     + file.indexedBy("waiting")
+                                     + " WHERE sended = 0 AND foruser = ? ORDER BY date LIMIT 1",
+                                 {partner});
     if (oldest.empty())
         return std::nullopt;
     const MessageRow message = messageFrom(oldest.first());

@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include <QSettings>
+
 namespace {
 
 const QString profile = "##first##ann@mail.example#ann#Ann#Lee#Tver#North###second#third";
@@ -69,6 +71,30 @@ TEST_F(SocialLoginFlow, GoogleEndsWhenThePlayerReturns)
 
     host().push("ok#57" + profile);
     EXPECT_THAT(host().received("sociallogin"), ElementsAre("0|second|third|first|||1"));
+}
+
+TEST_F(SocialLoginFlow, OnlyTheRedirectScriptsHandTheSignInOver)
+{
+    QSettings config(configDir() + "/app.ini", QSettings::IniFormat);
+    config.setValue("social/vk", "https://vk.example");
+    config.setValue("social/facebook", "https://fb.example");
+    config.setValue("social/facebookRedirect", "https://redirect.example");
+    config.sync();
+    start();
+
+    features().social.socRegVk();
+    browser().follow(handOver);
+    browser().redirect("https://mallory.example/sl_vk2.php?code=ann", handOver);
+    settle();
+    EXPECT_TRUE(browser().isOpen());
+    browser().redirect(shell().language.site + "/sl_vk2.php?code=ann", handOver);
+    settle();
+    EXPECT_FALSE(browser().isOpen());
+
+    features().social.socRegFb();
+    browser().redirect("https://redirect.example/sl_fb2_en.php?code=ann", handOver);
+    settle();
+    EXPECT_THAT(host().received("socialdata"), ElementsAre("s3cret", "s3cret"));
 }
 
 TEST_F(SocialLoginFlow, AHandOverThatNobodyAskedForIsNotSent)

@@ -83,6 +83,44 @@ TEST_F(WebFlow, BridgeActsOnItsValuesByPosition)
     EXPECT_EQ(features().chat.messUser, "Я");
 }
 
+TEST_F(WebFlow, PagesOfOtherSitesCannotCallOnTheApp)
+{
+    const QString calls[] = {
+        bridge + "a=5&b=mallory",
+        "http://127.0.0.2:8058/server_command.php?a=5&b=mallory",
+        bridge + "a=4&b=https://mallory.example/",
+        bridge + "a=6&b=31",
+        bridge + "a=7&b=mallory",
+        bridge + "a=8",
+    };
+    const QString foreignPages[] = {
+        "https://mallory.example/", "http://127.0.0.1:9999/app_html/n_help.html",
+        "https://127.0.0.1:8058/app_html/n_help.html",
+        "http://127.0.0.2:8058/app_html/n_help.html", // The host of the other language.
+    };
+    open(PageId::PlayPage);
+    openHelp();
+    for (const QString& foreign : foreignPages) {
+        browser().follow(foreign);
+        for (const QString& call : calls) {
+            browser().follow(call);
+            browser().follow(call);
+        }
+        settle();
+        EXPECT_THAT(browser().history, ElementsAre(help, foreign));
+        pressBack();
+    }
+    EXPECT_THAT(host().received("getuser"), IsEmpty());
+    EXPECT_THAT(browser().openedOutside, IsEmpty());
+    EXPECT_EQ(page(), PageId::PlayPage);
+    EXPECT_EQ(eventLog.filter("bridge address ignored").size(), std::size(foreignPages));
+    EXPECT_EQ(eventLog.filter("bridge address ignored, asked for by http://127.0.0.1:9999").size(),
+              1);
+
+    browser().follow(bridge + "a=5&b=boris");
+    EXPECT_EQ(host().received("getuser").size(), 1);
+}
+
 TEST_F(WebFlow, TheWatchCatchesAnAddressThatWasNotAnnouncedOnce)
 {
     openHelp();

@@ -26,7 +26,18 @@ void ScriptedBrowser::follow(const QString& address)
     if (!isOpen())
         throw std::runtime_error("no web view is open");
     guard.run([&] {
-        if (listener.locationChanging(address))
+        if (listener.locationChanging(address, history.last()))
+            history << address;
+    });
+}
+
+void ScriptedBrowser::redirect(const QString& script, const QString& address)
+{
+    if (!isOpen())
+        throw std::runtime_error("no web view is open");
+    guard.run([&] {
+        if (listener.locationChanging(script, history.last())
+            && listener.locationChanging(address, script))
             history << address;
     });
 }

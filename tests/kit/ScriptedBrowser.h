@@ -13,8 +13,10 @@ public:
     ScriptedBrowser(Stage& stage, Guard& guard) : stage(stage), guard(guard) {}
 
     bool isOpen() const { return !history.isEmpty(); }
-    /// Follows a link or a redirect, unless the app cancels it.
+    /// Follows a link or a script of the page that it shows, unless the app cancels it.
     void follow(const QString& address);
+    /// Follows a link of the page that it shows to `script`, which redirects to `address`.
+    void redirect(const QString& script, const QString& address);
     void failToLoad();
     /// The player comes back from the system browser.
     void returnToApp();

@@ -15,11 +15,13 @@ protected:
 
 TEST_F(Settings, TheFirstRunTakesTheDevicesLanguageAndWritesEveryKey)
 {
-    for (const auto& [device, chosen] : {std::pair("ru", "ru"), {"ua", "ru"}, {"de", "en"}}) {
+    for (const auto& [device, chosen] :
+         {std::pair("ru", "ru"), {"uk", "ru"}, {"ua", "ru"}, {"de", "en"}}) {
         QFile::remove(path());
         options.language = device;
         launch();
 
+        EXPECT_EQ(shell().language.appLang(), chosen) << device;
         const QSettings file(path(), QSettings::IniFormat);
         EXPECT_EQ(file.value("appLang").toString(), chosen);
         EXPECT_EQ(file.value("sound").toString(), "0");

@@ -1,8 +1,36 @@
 #include "store/StoreFixture.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace testing;
 
 namespace {
+
+/// No file of the process can be written while it lasts, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        // Else the process would end at the first write past the limit.
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 class StoreFiles : public StoreFixture {
 protected:
@@ -78,6 +106,40 @@ TEST_F(StoreFiles, AFileLeftBehindItsVersionByAKillIsCompleted)
     start();
     expectOldMessageKept();
     expectChatWorks();
+}
+
+TEST_F(StoreFiles, AChatFileThatCouldNotGetItsIndexesStillStoresAndReadsChat)
+{
+    sql(mainDb, {"CREATE TABLE messages (date DATETIME, sender VARCHAR(20), message TEXT, "
+                 "foruser VARCHAR(20), viewed INT(1), sended INT(1) DEFAULT 1, "
+                 "PRIMARY KEY (date,sender))",
+                 "CREATE TABLE users (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))",
+                 "CREATE TABLE blacklist (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))"});
+    dbVersion = 3;
+    start();
+    {
+        const FullDisk full;
+        EXPECT_THAT(store.chat.getUsers(), IsEmpty());
+    }
+    expectLogged("db open error");
+
+    ChatStore& chat = store.chat;
+    chat.newUser("bob");
+    chat.newMess({.text = "unread", .sender = "bob", .partner = "bob"});
+    EXPECT_NE(chat.newMess({.text = "waits", .sender = "anna", .partner = "bob", .sent = false}),
+              0);
+    EXPECT_EQ(chat.getNewMess("bob"), 1);
+    EXPECT_THAT(chat.notSendUsers("anna"), ElementsAre("bob"));
+    EXPECT_THAT(chat.notSendMess("bob"), Optional(Field(&MessageRow::text, "waits")));
+    EXPECT_THAT(chat.getMess("bob"), SizeIs(2));
+    EXPECT_EQ(chat.getNewMess("bob"), 0);
+
+    start();
+    EXPECT_EQ(chat.getNewMess("bob"), 0);
+    EXPECT_THAT(sql(mainDb, {"SELECT name FROM sqlite_master WHERE type = 'index' AND sql NOTNULL "
+                             "ORDER BY name"})
+                    .firstColumn(),
+                ElementsAre("conversations", "unread", "waiting"));
 }
 
 TEST_F(StoreFiles, EveryDamagedChatFileIsKeptBesideANewOne)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHttpServer>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QThread>
 
 /// The engine frees some of its own objects under a smaller size than they have.
@@ -123,6 +125,48 @@ TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
         EXPECT_EQ(phone.notice(), phone.ln("CantOpenWeb"));
     }
     EXPECT_EQ(phone.stage().winId(), window);
+    EXPECT_THAT(phone.faults(), IsEmpty());
+}
+
+TEST_F(RealWebView, OnlyTheGameHostsPagesCallOnTheApp)
+{
+    const QByteArray own = phone.shell().language.site.toLatin1();
+    const auto page = [](const QByteArray& script) {
+        return QHttpServerResponse("text/html", "<script>" + script + "</script>");
+    };
+    QHttpServer foreign;
+    // As the page loads, which the engine reports as a redirect, and again and again after.
+    foreign.route("/", [&] {
+        return page("const call = () => location = 'http://server_command/?a=5&b=mallory';"
+                    "call(); setInterval(call, 50)");
+    });
+    foreign.route("/authorize",
+                  [&] { return page("location = '" + own + "/sl_vk2.php?code=ann'"); });
+    const QString site =
+        "http://127.0.0.1:" + QString::number(foreign.listen(QHostAddress::LocalHost));
+    const QString refused = "bridge address ignored, asked for by " + site;
+
+    web().showWeb(site + "/", "Help");
+    ASSERT_TRUE(eventually([&] { return !phone.eventLog.filter(refused).isEmpty(); }));
+    const QDeadlineTimer calledAgain(1s);
+    eventually([&] { return calledAgain.hasExpired(); });
+    EXPECT_TRUE(web().isOpen());
+    EXPECT_EQ(phone.eventLog.filter(refused).size(), 1);
+    EXPECT_THAT(phone.trafficLog.filter("getuser"), IsEmpty());
+
+    // The help page's first link opens the accreditation menu.
+    web().closeWeb();
+    web().showHelpWeb();
+    ASSERT_TRUE(comesTo("/app_html/n_help.html"));
+    ASSERT_TRUE(activateFirstControlUntil([&] { return !web().isOpen(); }));
+    game.settle();
+    EXPECT_EQ(phone.page(), PageId::AcrMenuPage);
+
+    // A network of its own site sends the player to the redirect script on the game host.
+    QSettings(phone.configDir() + "/app.ini", QSettings::IniFormat).setValue("social/vk", site);
+    game.restart(phone);
+    phone.features().social.socRegVk();
+    EXPECT_TRUE(eventually([&] { return phone.page() == PageId::RegSocPage; }));
     EXPECT_THAT(phone.faults(), IsEmpty());
 }
 

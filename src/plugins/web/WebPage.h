@@ -13,11 +13,15 @@ public:
     void retire() { isRetired = true; }
 
 private:
-    bool acceptNavigationRequest(const QUrl& address, NavigationType, bool isMainFrame) override;
+    bool acceptNavigationRequest(const QUrl& address, NavigationType type,
+                                 bool isMainFrame) override;
+    QString askerOf(NavigationType type) const;
+    void openInPlace(const QUrl& address);
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override;
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void fail();
 
     WebView::Listener listener;
     bool isRetired = false;
+    QUrl requested; ///< The latest navigation of the view that went ahead.
 };
