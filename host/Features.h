@@ -77,7 +77,7 @@ private:
     Bonuses bonuses{ground, society.players};
 
     DoctorsWay doctorsWay{ground, bank, society};
-    Chat chat{ground, society.players};
+    Chat chat{ground, society.players, options.limits};
     Friends friends{ground, society};
     Invitations invitations{ground, bank, society, referee};
     Directory directory{ground, society};

@@ -53,8 +53,8 @@ struct Host::Parts {
     Features features{options, ground, [this] { return web.port(); }};
     Commands commands;
     Routes routes;
-    Dispatcher dispatcher{ground, commands, options.hashInBackground};
-    GameListener game{dispatcher, options.frameGap};
+    Dispatcher dispatcher{ground, commands, options.limits, options.hashInBackground};
+    GameListener game{dispatcher, options.frameGap, options.limits};
     WebListener web{[this](const WebRequest& request) { return respond(request); }};
 };
 
@@ -85,6 +85,7 @@ void Host::tick()
 {
     for (const auto& chore : parts->features.chores())
         parts->attempt(chore);
+    parts->dispatcher.resumeHeld();
 }
 
 bool Host::isIdle() const

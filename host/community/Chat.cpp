@@ -29,7 +29,8 @@ void Chat::relay(Request& request)
     const Player recipient = players.named(request.fields.text(0));
     const QString text = request.fields.text(1);
     require(!text.trimmed().isEmpty(), ErrorCode::emptyMessageError);
-    if (!players.isOnline(recipient))
+    // Undelivered either way: the app keeps the message and sends it again later, one a second.
+    if (!players.isOnline(recipient) || !pairs.take({request.player, recipient.id}, ground.now()))
         throw Refusal{ErrorCode::recipientOfflineError, {recipient.login, text}};
 
     // The app stores whatever is confirmed, and it has a resent message already.

@@ -14,6 +14,14 @@ constexpr qsizetype neighbours = 2;
 
 constexpr int universityPictures = 8;
 
+std::vector<std::pair<qsizetype, PlayerId>> placedFrom(qsizetype first, const QList<PlayerId>& ids)
+{
+    std::vector<std::pair<qsizetype, PlayerId>> placed;
+    for (qsizetype index = 0; index < ids.size(); ++index)
+        placed.emplace_back(first + index, ids[index]);
+    return placed;
+}
+
 } // namespace
 
 void Ratings::addCommands(Commands& commands)
@@ -42,16 +50,11 @@ void Ratings::showUniversity(Request& request)
 
 Value Ratings::rating(Kind kind, const Request& request)
 {
-    Standings& standings = society.standings;
     switch (kind) {
     case Kind::overall:
-        return unpaged(kind, standings.overall(), request);
     case Kind::month:
-        return unpaged(kind, standings.ofMonth(), request);
     case Kind::ownUniversity:
-        return unpaged(kind,
-                       standings.ofUniversity(society.players.get(request.player).universityId),
-                       request);
+        return unpaged(kind, request);
     case Kind::universities:
         return universitiesPage(request.fields.integer(pageField));
     case Kind::chosenUniversity:
@@ -60,28 +63,57 @@ Value Ratings::rating(Kind kind, const Request& request)
     throw Refusal{ErrorCode::unknownCommandError};
 }
 
-Value Ratings::unpaged(Kind kind, const QList<PlayerId>& ranking, const Request& request)
+/// Reads the best players and the asker's neighbours, however many players there are.
+Value Ratings::unpaged(Kind kind, const Request& request)
 {
     const qsizetype best = request.fields.flag(shortListField) ? bestInShortList : bestInFullList;
-    const qsizetype own = ranking.indexOf(request.player);
-    QList<qsizetype> shown;
-    for (qsizetype index = 0; index < ranking.size(); ++index) {
-        if (index < best || std::abs(index - own) <= neighbours)
-            shown.append(index);
+    const Player asker = society.players.get(request.player);
+    const qsizetype own = placeOf(kind, asker) - 1;
+    Placed shown = stretch(kind, asker, 0, best);
+    const qsizetype firstNeighbour = std::max(best, own - neighbours);
+    if (own >= 0 && own + neighbours >= firstNeighbour) {
+        const Placed around =
+            stretch(kind, asker, firstNeighbour, own + neighbours + 1 - firstNeighbour);
+        shown.insert(shown.end(), around.begin(), around.end());
     }
-    return join("*", {join("!", {1, 1}), playerRows(kind, ranking, shown)});
+    return join("*", {join("!", {1, 1}), playerRows(kind, shown)});
+}
+
+/// 0 for an asker outside the ranking.
+int Ratings::placeOf(Kind kind, const Player& asker)
+{
+    Standings& standings = society.standings;
+    if (kind == Kind::month)
+        return standings.placeInMonth(asker);
+    if (kind == Kind::ownUniversity)
+        return asker.universityId > 0 ? standings.placeInUniversity(asker) : 0;
+    return standings.place(asker);
+}
+
+Ratings::Placed Ratings::stretch(Kind kind, const Player& asker, qsizetype first, qsizetype count)
+{
+    Standings& standings = society.standings;
+    if (kind == Kind::month)
+        return placedFrom(first, standings.ofMonth(first, count));
+    if (kind == Kind::ownUniversity)
+        return placedFrom(first, standings.ofUniversity(asker.universityId, first, count));
+    return placedFrom(first, standings.overall(first, count));
 }
 
 Value Ratings::universitiesPage(int wantedPage)
 {
-    const Page page(ground.db.column<int>("SELECT university FROM players WHERE university > 0 "
-                                          "GROUP BY university ORDER BY sum(points) DESC, 1"),
-                    wantedPage);
+    const PageSpan page(ground.db.integer("SELECT count(DISTINCT university) FROM players "
+                                          "WHERE university > 0"),
+                        wantedPage);
+    const QList<int> ids =
+        ground.db.column<int>("SELECT university FROM players WHERE university > 0 "
+                              "GROUP BY university ORDER BY sum(points) DESC, 1 LIMIT ? OFFSET ?",
+                              PageSpan::size, page.offset);
     const auto record = [this](int id) {
         const Row totals = universityTotals(id);
         return join("/", {totals.text("name"), totals.integer("members"), id});
     };
-    return join("*", {join("!", {page.count, page.number}), joinEach("!", page.items, record)});
+    return join("*", {join("!", {page.count, page.number}), joinEach("!", ids, record)});
 }
 
 /// The card names a university by its id, and the pager by its name.
@@ -90,20 +122,20 @@ Value Ratings::membersPage(const QString& university, int wantedPage)
     const int named = society.universities.find(university);
     const int id = named != 0 ? named : toInteger(university);
     const QString name = universityTotals(id).text("name");
-    const QList<PlayerId> ranking = society.standings.ofUniversity(id);
-    const Page page(ranking, wantedPage);
-    QList<qsizetype> shown(page.items.size());
-    std::iota(shown.begin(), shown.end(), page.offset);
+    Standings& standings = society.standings;
+    const PageSpan page(standings.membersOf(id), wantedPage);
+    const Placed shown =
+        placedFrom(page.offset, standings.ofUniversity(id, page.offset, PageSpan::size));
     return join("*", {join("!", {page.count, page.number, name}),
-                      playerRows(Kind::chosenUniversity, ranking, shown)});
+                      playerRows(Kind::chosenUniversity, shown)});
 }
 
-Value Ratings::playerRows(Kind kind, const QList<PlayerId>& ranking,
-                          const QList<qsizetype>& indexes)
+Value Ratings::playerRows(Kind kind, const Placed& shown)
 {
     const QStringList crownHolders = society.standings.crownHolders();
-    return joinEach("!", indexes, [&](qsizetype index) {
-        const Player player = society.players.get(ranking[index]);
+    return joinEach("!", shown, [&](const std::pair<qsizetype, PlayerId>& entry) {
+        const auto& [index, id] = entry;
+        const Player player = society.players.get(id);
         const qsizetype crown = crownHolders.indexOf(player.login) + 1;
         Values fields =
             directory.summary(player, kind == Kind::month ? player.monthPoints : player.points);

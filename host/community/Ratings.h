@@ -20,11 +20,16 @@ private:
     void showRating(Request& request);
     void showUniversity(Request& request);
 
+    /// Players with their index in a ranking.
+    using Placed = std::vector<std::pair<qsizetype, PlayerId>>;
+
     Value rating(Kind kind, const Request& request);
-    Value unpaged(Kind kind, const QList<PlayerId>& ranking, const Request& request);
+    Value unpaged(Kind kind, const Request& request);
+    int placeOf(Kind kind, const Player& asker);
+    Placed stretch(Kind kind, const Player& asker, qsizetype first, qsizetype count);
     Value universitiesPage(int wantedPage);
     Value membersPage(const QString& university, int wantedPage);
-    Value playerRows(Kind kind, const QList<PlayerId>& ranking, const QList<qsizetype>& indexes);
+    Value playerRows(Kind kind, const Placed& shown);
     Row universityTotals(int id);
 
     Ground& ground;

@@ -14,6 +14,12 @@ public:
 
     virtual QHostAddress peerAddress() const { return QHostAddress::LocalHost; }
 
+    /// The host takes commands again after it held them back. Must not call back into the host.
+    virtual void resume() {}
+
+    /// Hangs up on a flood. The host has forgotten the connection by then.
+    virtual void close() {}
+
     /// The address under which the app reached the host.
     virtual QHostAddress hostAddress() const { return QHostAddress::LocalHost; }
 };

@@ -22,17 +22,20 @@ Handler outcomeOf(const std::function<Handler()>& slowWork)
 
 } // namespace
 
-Dispatcher::Dispatcher(Ground& ground, const Commands& commands, bool slowWorkInBackground)
+Dispatcher::Dispatcher(Ground& ground, const Commands& commands, const Limits& limits,
+                       bool slowWorkInBackground)
     : ground(ground), commands(commands), sessions(ground.db),
-      slowWorkInBackground(slowWorkInBackground)
+      slowWorkInBackground(slowWorkInBackground), rates(limits)
 {
     workers.setMaxThreadCount(workerCount);
+    retry.setSingleShot(true);
+    retry.callOnTimeout([this] { resumeHeld(); });
 }
 
 ConnectionId Dispatcher::connect(Connection& connection)
 {
     const ConnectionId id = ground.peers.add(connection);
-    inboxes.emplace(id, Inbox{});
+    inboxes.emplace(id, Inbox{&connection});
     return id;
 }
 
@@ -48,24 +51,91 @@ void Dispatcher::receive(ConnectionId id, const QString& text)
 
 void Dispatcher::disconnect(ConnectionId id)
 {
-    inboxes.erase(id);
+    if (const auto found = inboxes.find(id); found != inboxes.end()) {
+        *found->second.dropped = true;
+        inboxes.erase(found);
+    }
     ground.peers.remove(id);
+}
+
+bool Dispatcher::isReady(ConnectionId id) const
+{
+    const auto found = inboxes.find(id);
+    return found != inboxes.end() && found->second.commands.empty()
+           && !found->second.waitsForSlowWork;
+}
+
+void Dispatcher::resumeHeld()
+{
+    std::vector<ConnectionId> held;
+    for (const auto& [id, inbox] : inboxes) {
+        if (inbox.waitsForRate)
+            held.push_back(id);
+    }
+    for (const ConnectionId id : held)
+        carryOn(id);
 }
 
 bool Dispatcher::isIdle() const
 {
-    return std::ranges::none_of(inboxes,
-                                [](const auto& entry) { return entry.second.waitsForSlowWork; });
+    return std::ranges::none_of(inboxes, [](const auto& entry) {
+        return entry.second.waitsForSlowWork || entry.second.waitsForRate;
+    });
+}
+
+/// For a connection that has waited: it hands in more once nothing of its own waits.
+void Dispatcher::carryOn(ConnectionId id)
+{
+    drain(id);
+    if (isReady(id))
+        inboxes.at(id).connection->resume();
 }
 
 void Dispatcher::drain(ConnectionId id)
 {
-    Inbox& inbox = inboxes.at(id);
-    while (!inbox.waitsForSlowWork && !inbox.commands.empty()) {
+    // A turn may hang up on the connection.
+    while (inboxes.contains(id)) {
+        Inbox& inbox = inboxes.at(id);
+        if (inbox.waitsForSlowWork || inbox.commands.empty() || !takeTurn(id, inbox))
+            return;
         const QString text = std::move(inbox.commands.front());
         inbox.commands.pop_front();
         perform({ground.peers, id}, [&](Request& request) { dispatch(request, text); });
     }
+}
+
+bool Dispatcher::takeTurn(ConnectionId id, Inbox& inbox)
+{
+    const CommandRates::Verdict verdict =
+        rates.admit({ground.peers.playerOf(id), inbox.connection->peerAddress()}, ground.now(),
+                    inbox.waitsForRate);
+    switch (verdict.turn) {
+    case CommandRates::Turn::now:
+        inbox.waitsForRate = false;
+        return true;
+    case CommandRates::Turn::later:
+        inbox.waitsForRate = true;
+        retryIn(verdict.wait);
+        return false;
+    case CommandRates::Turn::never:
+        hangUp(id);
+        return false;
+    }
+    return false;
+}
+
+void Dispatcher::retryIn(Millis wait)
+{
+    if (!retry.isActive() || retry.remainingTimeAsDuration() > wait)
+        retry.start(wait);
+}
+
+void Dispatcher::hangUp(ConnectionId id)
+{
+    Connection* connection = inboxes.at(id).connection;
+    qCInfo(hostLog) << "Hung up on a flood of commands from" << connection->peerAddress();
+    disconnect(id);
+    connection->close();
 }
 
 void Dispatcher::dispatch(Request& request, const QString& text)
@@ -101,8 +171,11 @@ void Dispatcher::startSlowWork(Request request)
     const std::function<Handler()> work = std::exchange(request.slowWork, {});
     if (!slowWorkInBackground)
         return perform(request, outcomeOf(work));
-    inboxes.at(request.connection).waitsForSlowWork = true;
-    workers.start([this, request, work] {
+    Inbox& inbox = inboxes.at(request.connection);
+    inbox.waitsForSlowWork = true;
+    workers.start([this, request, work, dropped = inbox.dropped] {
+        if (*dropped)
+            return;
         QMetaObject::invokeMethod(
             &mainThread, [this, request, rest = outcomeOf(work)] { resume(request, rest); },
             Qt::QueuedConnection);
@@ -115,7 +188,7 @@ void Dispatcher::resume(const Request& request, const Handler& rest)
         return;
     inboxes.at(request.connection).waitsForSlowWork = false;
     perform(request, rest);
-    drain(request.connection);
+    carryOn(request.connection);
 }
 
 void Dispatcher::sendAtOnce(ConnectionId id, const QString& frame)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "host/core/CommandRates.h"
 #include "host/core/Commands.h"
 #include "host/core/Ground.h"
 #include "host/core/Sessions.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include <deque>
 
@@ -13,24 +15,45 @@ namespace host {
 /// The longest command text, in characters.
 inline constexpr qsizetype longestCommand = 8192;
 
-/// Carries out each connection's commands in order, every one in a transaction of its own.
+/// Carries out each connection's commands in order, every one in a transaction of its own. A
+/// command waits while its sender goes faster than its rate; the connection learns by `resume`
+/// when it may hand in more.
 class Dispatcher {
 public:
-    Dispatcher(Ground& ground, const Commands& commands, bool slowWorkInBackground);
+    Dispatcher(Ground& ground, const Commands& commands, const Limits& limits,
+               bool slowWorkInBackground);
 
     ConnectionId connect(Connection& connection);
     void receive(ConnectionId id, const QString& text);
+
+    /// Drops the connection's commands, and its slow work unless that has begun.
     void disconnect(ConnectionId id);
+
+    /// Whether the connection has no command that waits, so that it may hand in the next.
+    bool isReady(ConnectionId id) const;
+
+    /// Carries out the commands whose turn has come. The dispatcher also does so by itself on a
+    /// timer; this is for a clock that is moved by hand.
+    void resumeHeld();
 
     bool isIdle() const;
 
 private:
     struct Inbox {
+        Connection* connection;
         std::deque<QString> commands;
         bool waitsForSlowWork = false;
+        bool waitsForRate = false;
+
+        /// Read by the slow work before it begins.
+        std::shared_ptr<std::atomic_bool> dropped = std::make_shared<std::atomic_bool>(false);
     };
 
+    void carryOn(ConnectionId id);
     void drain(ConnectionId id);
+    bool takeTurn(ConnectionId id, Inbox& inbox);
+    void retryIn(Millis wait);
+    void hangUp(ConnectionId id);
     void dispatch(Request& request, const QString& text);
     void perform(Request request, const Handler& handler);
     void startSlowWork(Request request);
@@ -41,10 +64,12 @@ private:
     const Commands& commands;
     Sessions sessions;
     bool slowWorkInBackground;
+    CommandRates rates;
     std::map<ConnectionId, Inbox> inboxes;
 
     // In this order: the pool waits for its threads before the receiver of their results goes.
     QObject mainThread;
+    QTimer retry;
     QThreadPool workers;
 };
 

@@ -9,6 +9,25 @@ namespace host {
 struct Limits {
     // Links and commands.
 
+    /// Frames waiting to go out on a link, beyond which it is read no further until they have.
+    int replyBacklog = 8;
+    /// Bytes written to a link and not yet taken by its peer, beyond which it is read no further.
+    qint64 unsentBytes = 65'536;
+    /// A link whose peer takes none of its bytes for so long is closed.
+    Millis unreadTimeout = 60s;
+    /// Bytes written to a link and not yet taken by its peer, beyond which it is closed.
+    qint64 unreadBytes = 4'000'000;
+    /// Frames for a link, such as messages pushed to it, beyond which it is closed.
+    int frameBacklog = 512;
+    /// Commands of one player, over all its links; beyond it they wait.
+    Rate playerCommands{.perSecond = 20, .burst = 60};
+    /// Commands from one address, over all its links and players; beyond it they wait.
+    Rate addressCommands{.perSecond = 50, .burst = 300};
+    /// Commands that had to wait for one of the two rates above; beyond it the link is closed.
+    Rate heldCommands{.perSecond = 1, .burst = 100};
+    /// Chat messages from one player to another; beyond it they are not delivered.
+    Rate chatMessages{.perSecond = 2, .burst = 20};
+
     // The web site.
 
     // Sign-in and accounts.

@@ -19,6 +19,11 @@ void Peers::identify(ConnectionId id, PlayerId player)
         peers.at(id).player = player;
 }
 
+PlayerId Peers::playerOf(ConnectionId id) const
+{
+    return peers.contains(id) ? peers.at(id).player : 0;
+}
+
 void Peers::forget(PlayerId player)
 {
     for (auto& [id, peer] : peers) {

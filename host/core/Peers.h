@@ -18,6 +18,9 @@ public:
 
     void identify(ConnectionId id, PlayerId player);
 
+    /// 0 while the connection has shown no good key.
+    PlayerId playerOf(ConnectionId id) const;
+
     /// The player's connections count as nobody's until they show a good key again.
     void forget(PlayerId player);
     void setAway(ConnectionId id, bool away);

@@ -1,5 +1,6 @@
 #include "host/net/GameListener.h"
 
+#include "host/core/Log.h"
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
 
@@ -9,17 +10,13 @@ namespace host {
 
 constexpr qsizetype longestFrame = longestCommand * 3;
 
-/// Bounds the work that one connection gets in a turn of the event loop.
+/// Bounds the bytes taken from a socket at once.
 constexpr qint64 readLimit = 16'384;
-
-// A peer that asks for more than it reads is cut off at these.
-constexpr size_t backlogLimit = 512;
-constexpr qint64 unreadLimit = 4'000'000;
 
 class GameListener::Socket : public Connection {
 public:
-    Socket(QTcpSocket* socket, Dispatcher& dispatcher, Millis frameGap)
-        : socket(socket), dispatcher(dispatcher), id(dispatcher.connect(*this)),
+    Socket(QTcpSocket* socket, Dispatcher& dispatcher, Millis frameGap, const Limits& limits)
+        : socket(socket), dispatcher(dispatcher), limits(limits), id(dispatcher.connect(*this)),
           pacer(frameGap, [this](const QByteArray& bytes) { write(bytes); })
     {
         socket->setReadBufferSize(readLimit);
@@ -27,6 +24,9 @@ public:
         socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
         reader.onDropped = [this](qsizetype) { send(error(ErrorCode::unknownCommandError)); };
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { read(); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { noteProgress(); });
+        unread.setSingleShot(true);
+        unread.callOnTimeout([this] { hangUp("It read nothing for too long"); });
     }
 
     ~Socket() override
@@ -39,22 +39,52 @@ public:
 
     void send(const QString& frame) override
     {
-        if (pacer.backlog() < backlogLimit && socket->bytesToWrite() < unreadLimit)
-            pacer.add(encodeFrame(frame));
+        if (pacer.backlog() >= static_cast<size_t>(limits.frameBacklog))
+            hangUp("Too many frames waited for it");
+        else if (socket->bytesToWrite() >= limits.unreadBytes)
+            hangUp("Too many bytes waited for it");
         else
-            socket->abort();
+            pacer.add(encodeFrame(frame));
     }
+
+    void resume() override
+    {
+        if (std::exchange(readIsDue, true))
+            return;
+        QMetaObject::invokeMethod(
+            socket.get(),
+            [this] {
+                readIsDue = false;
+                read();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void close() override { socket->abort(); }
 
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }
     bool isIdle() const { return pacer.backlog() == 0; }
 
 private:
+    /// Hands in commands one by one, while the replies to those before have gone out.
     void read()
     {
-        reader.append(socket->readAll());
-        while (const std::optional<QString> text = reader.getQr())
-            dispatcher.receive(id, *text);
+        while (mayHandIn()) {
+            if (const std::optional<QString> text = reader.getQr())
+                dispatcher.receive(id, *text);
+            else if (socket->bytesAvailable() > 0)
+                reader.append(socket->read(readLimit));
+            else
+                return;
+        }
+    }
+
+    bool mayHandIn() const
+    {
+        return socket->state() == QAbstractSocket::ConnectedState && dispatcher.isReady(id)
+               && pacer.backlog() < static_cast<size_t>(limits.replyBacklog)
+               && socket->bytesToWrite() < limits.unsentBytes;
     }
 
     void write(const QByteArray& bytes)
@@ -63,17 +93,39 @@ private:
             return;
         socket->write(bytes);
         socket->flush();
+        if (socket->bytesToWrite() > 0 && !unread.isActive())
+            unread.start(limits.unreadTimeout);
+        resume();
+    }
+
+    /// A peer that takes any bytes at all is given the whole time again.
+    void noteProgress()
+    {
+        if (socket->bytesToWrite() > 0)
+            unread.start(limits.unreadTimeout);
+        else
+            unread.stop();
+        resume();
+    }
+
+    void hangUp(const char* reason)
+    {
+        qCInfo(hostLog) << reason << "so a link from" << socket->peerAddress() << "was closed";
+        socket->abort();
     }
 
     std::unique_ptr<QTcpSocket> socket;
     Dispatcher& dispatcher;
+    const Limits& limits;
     ConnectionId id;
     FrameReader reader{longestFrame};
     FramePacer pacer;
+    QTimer unread;
+    bool readIsDue = false;
 };
 
-GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap)
-    : dispatcher(dispatcher), frameGap(frameGap)
+GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits)
+    : dispatcher(dispatcher), frameGap(frameGap), limits(limits)
 {
     QObject::connect(&listener, &QTcpServer::newConnection, &listener, [this] {
         while (QTcpSocket* socket = listener.nextPendingConnection())
@@ -95,7 +147,7 @@ bool GameListener::isIdle() const
 
 void GameListener::accept(QTcpSocket* socket)
 {
-    const auto entry = sockets.emplace(sockets.end(), socket, dispatcher, frameGap);
+    const auto entry = sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits);
     // Queued, because a write in the middle of a command may be what finds the socket closed.
     QObject::connect(
         socket, &QTcpSocket::disconnected, &listener, [this, entry] { sockets.erase(entry); },

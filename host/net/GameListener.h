@@ -9,9 +9,12 @@
 namespace host {
 
 /// The TCP side: turns sockets into connections of the dispatcher.
+///
+/// A socket is read only while its earlier replies have gone out and the dispatcher takes its
+/// commands: otherwise the bytes wait in the kernel, and the peer's writes stall.
 class GameListener {
 public:
-    GameListener(Dispatcher& dispatcher, Millis frameGap);
+    GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits);
     ~GameListener();
     Q_DISABLE_COPY_MOVE(GameListener)
 
@@ -29,6 +32,7 @@ private:
 
     Dispatcher& dispatcher;
     Millis frameGap;
+    const Limits& limits;
     QTcpServer listener;
     std::list<Socket> sockets;
 };

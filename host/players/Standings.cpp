@@ -2,29 +2,47 @@
 
 namespace host {
 
-QList<PlayerId> Standings::overall()
+QList<PlayerId> Standings::overall(qsizetype first, qsizetype count)
 {
-    return db.column<PlayerId>("SELECT id FROM players ORDER BY points DESC, id");
+    return db.column<PlayerId>("SELECT id FROM players ORDER BY points DESC, id LIMIT ? OFFSET ?",
+                               count, first);
 }
 
-QList<PlayerId> Standings::ofMonth()
+QList<PlayerId> Standings::ofMonth(qsizetype first, qsizetype count)
 {
-    return db.column<PlayerId>(
-        "SELECT id FROM players ORDER BY (month = ?) * month_points DESC, points DESC, id",
-        players.month());
+    return db.column<PlayerId>("SELECT id FROM players "
+                               "ORDER BY (month = ?) * month_points DESC, points DESC, id "
+                               "LIMIT ? OFFSET ?",
+                               players.month(), count, first);
 }
 
-QList<PlayerId> Standings::ofUniversity(int universityId)
+QList<PlayerId> Standings::ofUniversity(int universityId, qsizetype first, qsizetype count)
 {
-    return db.column<PlayerId>(
-        "SELECT id FROM players WHERE university = ? AND university > 0 ORDER BY points DESC, id",
-        universityId);
+    return db.column<PlayerId>("SELECT id FROM players WHERE university = ? AND university > 0 "
+                               "ORDER BY points DESC, id LIMIT ? OFFSET ?",
+                               universityId, count, first);
+}
+
+int Standings::membersOf(int universityId)
+{
+    return db.integer("SELECT count(*) FROM players WHERE university = ? AND university > 0",
+                      universityId);
 }
 
 int Standings::place(const Player& player)
 {
     return db.integer("SELECT count(*) FROM players WHERE (points, -id) >= (?, ?)", player.points,
                       -player.id);
+}
+
+int Standings::placeInMonth(const Player& player)
+{
+    return db.integer("SELECT count(*) FROM players, "
+                      "(SELECT (month = ?) * month_points AS own, points, id FROM players "
+                      "WHERE id = ?) AS asker "
+                      "WHERE ((players.month = ?) * players.month_points, players.points, "
+                      "-players.id) >= (asker.own, asker.points, -asker.id)",
+                      players.month(), player.id, players.month());
 }
 
 int Standings::placeInUniversity(const Player& player)

@@ -9,11 +9,15 @@ class Standings {
 public:
     Standings(Database& db, Players& players) : db(db), players(players) {}
 
-    QList<PlayerId> overall();
-    QList<PlayerId> ofMonth();
-    QList<PlayerId> ofUniversity(int universityId);
+    /// The players from place `first + 1` on, at most `count` of them: no more is read.
+    QList<PlayerId> overall(qsizetype first, qsizetype count);
+    QList<PlayerId> ofMonth(qsizetype first, qsizetype count);
+    QList<PlayerId> ofUniversity(int universityId, qsizetype first, qsizetype count);
+    int membersOf(int universityId);
 
+    /// Places count from 1.
     int place(const Player& player);
+    int placeInMonth(const Player& player);
     int placeInUniversity(const Player& player);
 
     /// The logins of the three best players and of the player of the month, who may be nobody yet.

@@ -19,6 +19,7 @@ public:
     void connect() { id = host->connect(*this); }
     void send(const QString& frame) override { inbox.append(frame); }
     QHostAddress peerAddress() const override { return address; }
+    void close() override { closed = true; }
 
     /// Sends a command and takes the first frame that follows it.
     QString call(const QStringList& wordAndFields);
@@ -40,6 +41,9 @@ public:
     QStringList inbox;
     QHostAddress address = QHostAddress::LocalHost;
     host::ConnectionId id = 0;
+
+    /// The host hung up on it.
+    bool closed = false;
 
 private:
     std::unique_ptr<host::Host>& host;

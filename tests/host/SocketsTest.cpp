@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
@@ -52,18 +53,81 @@ struct Wire : TwoFrameReader {
     QTcpSocket socket;
 };
 
+/// A peer that writes and does not read: what it is sent stays in the kernel.
+struct DeafWire {
+    DeafWire(quint16 port, const QByteArray& bytes)
+    {
+        socket.setReadBufferSize(1);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write(bytes);
+    }
+
+    /// Reads what came at last, which is how a socket learns that the host hung up.
+    bool wasHungUpOn()
+    {
+        socket.setReadBufferSize(0);
+        socket.readAll();
+        return eventually([this] {
+            socket.readAll();
+            return socket.state() == QTcpSocket::UnconnectedState;
+        });
+    }
+
+    QTcpSocket socket;
+};
+
+/// A host whose clock runs in real time, as it does when deployed.
 class Sockets : public HostFixture {
 protected:
     Sockets()
     {
         options.hashInBackground = true;
         options.frameGap = 1ms;
+        started.start();
+        clock.callOnTimeout([this] { now = startedAt.addMSecs(started.elapsed()); });
+        clock.start(5ms);
         restart();
         host->listen();
     }
 
+    /// A new player on a socket of its own, signed in with the key that it was given.
+    struct Member {
+        Member(quint16 port, const QString& login)
+            : login(login),
+              wire(port, encodeFrame(QStringList{"register", "", login + "@example.org", login,
+                                                 "secret", "secret"}
+                                         .join("*-*-*")))
+        {
+            key = Fields(wire.await(2).value(0), "#").text(3);
+            wire.frames.clear();
+        }
+
+        QByteArray command(const QString& word, const QStringList& fields = {}) const
+        {
+            return encodeFrame((QStringList{word, login, key} + fields).join("*-*-*"));
+        }
+
+        /// Sends a command and waits for the first frame that follows it.
+        host::Millis timeToAnswer(const QString& word)
+        {
+            const qsizetype before = wire.frames.size();
+            QElapsedTimer timer;
+            timer.start();
+            wire.socket.write(command(word));
+            eventually([&] { return wire.frames.size() > before; });
+            return host::Millis(timer.elapsed());
+        }
+
+        QString login;
+        QString key;
+        Wire wire;
+    };
+
     const QByteArray getConfig = encodeFrame("getconfig");
     const QStringList registration{"register", "", "a@example.org", "anna", "secret", "secret"};
+    const QDateTime startedAt = now;
+    QElapsedTimer started;
+    QTimer clock;
 };
 
 } // namespace
@@ -123,4 +187,55 @@ TEST_F(Sockets, TheSiteAnswersOverHttpAndATakenPortIsReported)
     options.httpPort = host->httpPort();
     host::Host second(options, [this] { return now; });
     EXPECT_THROW(second.listen(), std::runtime_error);
+}
+
+TEST_F(Sockets, AFloodOfOnePlayerHoldsUpNobodyElseAndIsHungUpOn)
+{
+    options.limits.heldCommands = {.perSecond = 1, .burst = 20};
+    restart();
+    host->listen();
+    Member flooder(host->gamePort(), "flooder");
+    Member bystander(host->gamePort(), "bystander");
+    const QByteArray walks = flooder.command("getrank2", {"1", "1", "1", "", "0"}).repeated(2400);
+    std::list<DeafWire> flood;
+    for (int link = 0; link < 20; ++link)
+        flood.emplace_back(host->gamePort(), walks);
+
+    host::Millis slowest = 0ms;
+    QElapsedTimer span;
+    span.start();
+    while (span.elapsed() < 3000) {
+        slowest = std::max(slowest, bystander.timeToAnswer("getfriends"));
+        const QDeadlineTimer pause(100ms);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents();
+    }
+    EXPECT_LT(slowest, 1000ms);
+    EXPECT_TRUE(std::ranges::all_of(flood, &DeafWire::wasHungUpOn))
+        << "its links kept waiting for their turn, and the sender ran out of patience";
+}
+
+TEST_F(Sockets, AChatFloodIsTheSendersProblemNotTheRecipients)
+{
+    Member sender(host->gamePort(), "sender");
+    Member recipient(host->gamePort(), "recipient");
+    Member friendly(host->gamePort(), "friendly");
+    QElapsedTimer span;
+    span.start();
+    std::list<Wire> flood;
+    for (int link = 0; link < 10; ++link)
+        flood.emplace_back(host->gamePort(),
+                           sender.command("sendmess", {"recipient", "spam", "2"}).repeated(60));
+    const QString refused = "error#19#recipient#spam";
+    ASSERT_TRUE(eventually([&] { return flood.back().frames.contains(refused); }))
+        << "refused as undelivered, which the app keeps and sends again later";
+
+    friendly.wire.socket.write(friendly.command("sendmess", {"recipient", "hello", "2"}));
+    EXPECT_THAT(friendly.wire.await(1), ElementsAre("ok#11#recipient#hello"));
+    EXPECT_TRUE(eventually([&] { return recipient.wire.frames.contains("ok#10#friendly#hello"); }));
+    EXPECT_LT(recipient.timeToAnswer("getfriends"), 1000ms);
+    EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
+    const host::Rate chat = options.limits.chatMessages;
+    EXPECT_LE(recipient.wire.frames.count("ok#10#sender#spam"),
+              chat.burst + chat.perSecond * (1 + span.elapsed() / 1000));
 }
