@@ -1,4 +1,5 @@
 #include "host/Host.h"
+#include "host/core/LimitsFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,6 +48,10 @@ host::Options readOptions(const QCoreApplication& application)
         {"game-port", "The port of the game server.", "port", QString::number(defaults.gamePort)},
         {"http-port", "The port of the web site.", "port", QString::number(defaults.httpPort)},
         {"data", "The folder for accounts and games.", "folder"},
+        {"limits",
+         "An INI file whose section [limits] sets what a link, player or address may "
+         "ask of the host.",
+         "file"},
     });
     parser.process(application);
 
@@ -60,7 +65,9 @@ host::Options readOptions(const QCoreApplication& application)
             .httpPort = portOf(parser, "http-port"),
             .dataFolder = parser.isSet("data") ? parser.value("data") : defaultDataFolder(language),
             .packageFolder = QCoreApplication::applicationDirPath(),
-            .seed = QRandomGenerator::system()->generate()};
+            .seed = QRandomGenerator::system()->generate(),
+            .limits = parser.isSet("limits") ? host::readLimits(parser.value("limits"))
+                                             : defaults.limits};
 }
 
 /// A signal may end it at any moment: whatever it has answered is committed.
