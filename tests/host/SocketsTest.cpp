@@ -63,7 +63,7 @@ protected:
     }
 
     const QByteArray getConfig = encodeFrame("getconfig");
-    const QStringList registration{"register", "", "a@example.org", "anna", "secret", "secret"};
+    const QStringList registration{"register", "", "a@example.org", "anna", "password", "password"};
 };
 
 } // namespace
