@@ -85,6 +85,7 @@ void Host::tick()
 {
     for (const auto& chore : parts->features.chores())
         parts->attempt(chore);
+    parts->features.resumeWaiting();
 }
 
 bool Host::isIdle() const

@@ -3,6 +3,7 @@
 #include <QFile>
 
 using Accounts = HostFixture;
+using testing::Eq;
 
 TEST_F(Accounts, ANewPlayerSignsInAgainAfterARestartWithTheProfileKept)
 {
@@ -90,6 +91,60 @@ TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
     EXPECT_EQ(anna.ask("fly"), "error#1");
 }
 
+TEST_F(Accounts, GuessesAtOneLoginGetAboutTenVerdictsInTenSecondsAndTheOwnerGetsInAfterwards)
+{
+    signUp("anna");
+    std::vector<TestApp*> guessers;
+    for (int number = 1; number <= 4; ++number) {
+        guessers.push_back(&connect());
+        guessers.back()->address = QHostAddress(QString("10.0.0.%1").arg(number));
+    }
+    std::map<TestApp*, int> sent;
+    int guesses = 0;
+    for (int step = 0; step < 100; ++step) {
+        for (TestApp* guesser : guessers) {
+            if (guesser->inbox.size() < sent[guesser])
+                continue;
+            ++sent[guesser];
+            // The right password comes while the login has to wait, and is not even checked.
+            const QString guess = ++guesses == 8 ? "password" : QString("guess%1").arg(guesses);
+            host->receive(guesser->id, QStringList{"login", "", "ANNA", guess}.join("*-*-*"));
+        }
+        advance(100ms);
+    }
+    QStringList verdicts;
+    for (TestApp* guesser : guessers)
+        verdicts += guesser->inbox;
+    EXPECT_GE(guesses, 12);
+    EXPECT_THAT(verdicts.size(), testing::AllOf(testing::Ge(6), testing::Le(11)));
+    EXPECT_THAT(verdicts, testing::Each(Eq("error#10")));
+
+    for (TestApp* guesser : guessers)
+        host->disconnect(guesser->id);
+    advance(options.limits.longestSignInDelay);
+    EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
+    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the owner's sign-in wiped the failures";
+}
+
+TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
+{
+    signUp("boris");
+    TestApp& guesser = connect();
+    guesser.address = QHostAddress("2001:db8::1");
+    QStringList verdicts;
+    for (int number = 0; number < 30; ++number)
+        verdicts += guesser.call({"login", "", QString("user%1").arg(number), "guess"});
+    EXPECT_EQ(verdicts.count("error#10"), options.limits.freeSignInFailuresPerAddress + 1);
+
+    TestApp& neighbour = connect();
+    neighbour.address = QHostAddress("2001:db8::2");
+    EXPECT_EQ(neighbour.call({"login", "", "boris", "password"}), "no reply")
+        << "an address of the same network waits with it";
+    EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
+    advance(1min);
+    EXPECT_EQ(neighbour.inbox, QStringList{"error#10"});
+}
+
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
 {
     TestApp& anna = signUp("anna");
@@ -105,6 +160,27 @@ TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
     EXPECT_THAT(signIn("anna", fresh), Begins("ok#3#"));
     EXPECT_EQ(signIn("anna", "password"), "error#10");
     EXPECT_EQ(anna.ask("update"), "error#13");
+}
+
+TEST_F(Accounts, RecoveryLettersAreLimitedPerEmailAndPerAddress)
+{
+    signUp("anna");
+    const auto ask = [this](const QString& email, const char* address) {
+        TestApp& app = connect();
+        app.address = QHostAddress(address);
+        return app.call({"sendnewpass", "", email});
+    };
+    for (int letter = 0; letter < 3; ++letter)
+        EXPECT_EQ(ask("ANNA@example.org", "10.0.0.1"), "ok#2");
+    EXPECT_EQ(ask("anna@example.org", "10.0.0.2"), "error#17");
+    for (int request = 0; request < 7; ++request)
+        EXPECT_EQ(ask(QString("who%1@example.org").arg(request), "10.0.0.1"), "error#6");
+    EXPECT_EQ(ask("who@example.org", "10.0.0.1"), "error#17");
+    advance(1h);
+    EXPECT_EQ(ask("anna@example.org", "10.0.0.1"), "ok#2");
+    QFile outbox(options.dataFolder + "/outbox.txt");
+    ASSERT_TRUE(outbox.open(QFile::ReadOnly));
+    EXPECT_EQ(outbox.readAll().count("password: "), 4);
 }
 
 TEST_F(Accounts, ThingsAreBoughtOnceAndARefusalBuysNothing)
