@@ -18,7 +18,7 @@ namespace {
 constexpr auto app = "cortamendix";
 constexpr auto emptyWindow = "empty-window";
 constexpr auto login = "anna";
-constexpr auto password = "secret1";
+constexpr auto password = "secret12";
 
 /// Sound is off until a player turns it on.
 enum class Player { SignedOut, SignedIn, WithSound };

@@ -45,6 +45,9 @@ public:
         addProposalRoute(routes, ground);
     }
 
+    /// Carries on the commands that waited for time to pass, each in a transaction of its own.
+    void resumeWaiting() { passwordSignIn.resumeWaiting(); }
+
     /// What the host does by itself as time passes.
     std::vector<std::function<void()>> chores()
     {

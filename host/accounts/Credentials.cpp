@@ -1,5 +1,6 @@
 #include "host/accounts/Credentials.h"
 
+#include "host/core/LookAlikes.h"
 #include "host/core/Phrases.h"
 
 #include <QRegularExpression>
@@ -8,16 +9,18 @@ namespace host {
 namespace {
 
 struct Length {
-    bool fits(const QString& text) const { return text.size() >= least && text.size() <= most; }
+    bool fits(qsizetype size) const { return size >= least && size <= most; }
+    bool fits(const QString& text) const { return fits(text.size()); }
 
     int least;
     int most;
 };
 
-// The upper bounds are those of the app's registration form.
+// The upper bounds are those of the app's registration form. A password is counted in characters
+// as a person sees them, and is no shorter than NIST SP 800-63B asks.
 constexpr Length loginLength{3, 15};
 constexpr Length emailLength{5, 50};
-constexpr Length passwordLength{4, 20};
+constexpr Length passwordLength{8, 20};
 
 bool matchesWhole(const QString& text, const QString& pattern)
 {
@@ -35,7 +38,7 @@ void Credentials::checkNew(const QString& login, const QString& email)
 void Credentials::checkPassword(const QString& password, const QString& repeated)
 {
     require(password == repeated, ErrorCode::passwordsDifferError);
-    require(passwordLength.fits(password), ErrorCode::incorrectPasswordLengthError);
+    require(passwordLength.fits(password.toUcs4().size()), ErrorCode::incorrectPasswordLengthError);
 }
 
 PlayerId Credentials::create(const NewAccount& account)
@@ -63,9 +66,11 @@ PlayerId Credentials::ownerOf(const QString& email)
 void Credentials::checkLogin(const QString& login)
 {
     require(loginLength.fits(login), ErrorCode::incorrectLoginLengthError);
-    require(matchesWhole(login, R"([\p{L}0-9_.-]+)"), ErrorCode::forbiddenSymbolsError);
+    require(matchesWhole(login, R"([\p{L}0-9_.-]+)") && !mixesScripts(login),
+            ErrorCode::forbiddenSymbolsError);
     require(login.front().isLetterOrNumber(), ErrorCode::incorrectLoginError);
-    require(!HousePlayers::isReserved(login) && society.players.find(login) == 0,
+    require(!HousePlayers::isReserved(login) && society.players.find(login) == 0
+                && society.players.findLookAlike(login) == 0,
             ErrorCode::loginTakenError);
 }
 

@@ -33,11 +33,15 @@ void PasswordSignIn::registerAccount(Request& request)
     };
 }
 
+/// An unknown login counts as a failure too, so that guesses spread over logins are slowed by
+/// their address.
 void PasswordSignIn::login(Request& request)
 {
     const PlayerId player = society.players.find(request.fields.text(1));
+    require(player == 0 || !society.players.get(player).isHouse, ErrorCode::loginDeniedError);
+    if (!throttle.admit(request, throttleKeyOf(player, request.fields.text(1))))
+        return;
     require(player != 0, ErrorCode::wrongCredentialsError);
-    require(!society.players.get(player).isHouse, ErrorCode::loginDeniedError);
     request.slowWork = [this, player, hashes = hashesOf(player),
                         password = request.fields.text(2)]() -> Handler {
         for (const QString& hash : {hashes.password, hashes.recovery}) {
@@ -51,6 +55,7 @@ void PasswordSignIn::login(Request& request)
 void PasswordSignIn::sendNewPassword(Request& request)
 {
     const QString email = request.fields.text(1).trimmed();
+    limitLetters(request, email);
     const PlayerId player = credentials.ownerOf(email);
     require(player != 0, ErrorCode::incorrectEmailError);
     const QString password = randomToken(recoveryPasswordBytes);
@@ -63,6 +68,22 @@ void PasswordSignIn::sendNewPassword(Request& request)
             request.reply(ReplyCode::newPasswordSentReply);
         };
     };
+}
+
+/// The stored login's, so that every spelling of it counts alike.
+QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
+{
+    return (player != 0 ? society.players.loginOf(player) : login.trimmed()).toCaseFolded();
+}
+
+/// Every request counts for its address, so that addresses cannot be tried in bulk either.
+void PasswordSignIn::limitLetters(const Request& request, const QString& email)
+{
+    const Millis now = ground.now();
+    const Connection* connection = ground.peers.find(request.connection);
+    const QString address = connection ? networkOf(connection->peerAddress()) : QString();
+    require(lettersPerAddress.take(address, now) && lettersPerEmail.take(email.toCaseFolded(), now),
+            ErrorCode::serverOverloadError);
 }
 
 PasswordSignIn::Hashes PasswordSignIn::hashesOf(PlayerId player)
@@ -82,6 +103,7 @@ void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QStrin
         Sessions(ground.db).closeAll(player);
         ground.peers.forget(player);
     }
+    throttle.succeeded(request, throttleKeyOf(player, {}));
     status.signIn(request, player, ReplyCode::loginReply);
 }
 

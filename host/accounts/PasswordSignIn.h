@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/accounts/Credentials.h"
+#include "host/accounts/SignInThrottle.h"
 #include "host/accounts/Status.h"
 
 namespace host {
@@ -10,11 +11,16 @@ class PasswordSignIn {
 public:
     PasswordSignIn(const Options& options, Ground& ground, Society& society, Status& status)
         : hasher(options.hasher), outboxPath(options.dataFolder + "/outbox.txt"), ground(ground),
-          society(society), status(status), credentials(ground, society)
+          society(society), status(status), credentials(ground, society),
+          throttle(options.limits, ground), lettersPerEmail(options.limits.recoveryLettersPerEmail),
+          lettersPerAddress(options.limits.recoveryLettersPerAddress)
     {
     }
 
     void addCommands(Commands& commands);
+
+    /// Answers the sign-ins whose wait is over.
+    void resumeWaiting() { throttle.resumeDue(); }
 
 private:
     struct Hashes {
@@ -26,6 +32,8 @@ private:
     void login(Request& request);
     void sendNewPassword(Request& request);
 
+    QString throttleKeyOf(PlayerId player, const QString& login);
+    void limitLetters(const Request& request, const QString& email);
     Hashes hashesOf(PlayerId player);
     void finishLogin(Request& request, PlayerId player, const QString& matchedHash);
     void startRecovery(PlayerId player, const QString& hash);
@@ -37,6 +45,9 @@ private:
     Society& society;
     Status& status;
     Credentials credentials;
+    SignInThrottle throttle;
+    RateLimit<QString> lettersPerEmail;
+    RateLimit<QString> lettersPerAddress;
 };
 
 } // namespace host

@@ -11,6 +11,10 @@ namespace host {
 struct Request;
 using Handler = std::function<void(Request&)>;
 
+/// Carries a parked command on with the rest of its handler, in a transaction of its own. Does
+/// nothing once the connection has gone. Must be called outside any transaction.
+using Resumption = std::function<void(const Handler&)>;
+
 /// One command while it is carried out.
 struct Request {
     void reply(ReplyCode code, const Values& values = {}) const
@@ -39,6 +43,10 @@ struct Request {
     /// A handler may leave slow work here. It runs on another thread, where it must touch nothing
     /// shared, and returns the rest of the command. Only this connection waits for it.
     std::function<Handler()> slowWork;
+
+    /// Or it may park the command without a thread: only this connection waits, until whoever
+    /// holds the resumption handed to the function left here calls it.
+    std::function<void(Resumption)> park;
 };
 
 enum class Access { signedIn, open };

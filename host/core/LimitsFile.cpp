@@ -26,6 +26,13 @@ constexpr Setting settings[] = {
     {"frameBacklog", &Limits::frameBacklog},       {"playerCommands", &Limits::playerCommands},
     {"addressCommands", &Limits::addressCommands}, {"heldCommands", &Limits::heldCommands},
     {"chatMessages", &Limits::chatMessages},
+    {"freeSignInFailuresPerLogin", &Limits::freeSignInFailuresPerLogin},
+    {"freeSignInFailuresPerAddress", &Limits::freeSignInFailuresPerAddress},
+    {"firstSignInDelay", &Limits::firstSignInDelay},
+    {"longestSignInDelay", &Limits::longestSignInDelay},
+    {"signInMemory", &Limits::signInMemory},
+    {"recoveryLettersPerEmail", &Limits::recoveryLettersPerEmail},
+    {"recoveryLettersPerAddress", &Limits::recoveryLettersPerAddress},
 };
 
 struct Unit {

@@ -1,13 +1,17 @@
 #include "host/core/Schema.h"
 
+#include "host/core/LookAlikes.h"
+
 namespace host {
 namespace {
 
 // Times are milliseconds since the epoch, and 0 stands for "none". A "folded" column is the
-// case-free form by which a name is looked up.
+// case-free form by which a name is looked up, and "likeness" the form in which logins that look
+// alike are equal.
 constexpr const char* lastingTables = R"(
 CREATE TABLE IF NOT EXISTS players (
     id INTEGER PRIMARY KEY, login TEXT NOT NULL, folded TEXT NOT NULL UNIQUE,
+    likeness TEXT NOT NULL DEFAULT '',
     house INT DEFAULT 0, first_name TEXT DEFAULT '', last_name TEXT DEFAULT '',
     university INT DEFAULT 0, town TEXT DEFAULT '', avatar INT DEFAULT 0, allow_push INT DEFAULT 1,
     points INT, coins INT, wins INT DEFAULT 0, losses INT DEFAULT 0,
@@ -92,6 +96,18 @@ void runScript(Database& db, const QString& script)
         db.run(statement);
 }
 
+/// Players stored before logins were compared by their likeness get theirs. Look-alikes that both
+/// exist by then keep their accounts, so the index is not unique.
+void addLikeness(Database& db)
+{
+    if (!db.column<QString>("SELECT name FROM pragma_table_info('players')").contains("likeness"))
+        db.run("ALTER TABLE players ADD COLUMN likeness TEXT NOT NULL DEFAULT ''");
+    for (const Row& player : db.rows("SELECT id, login FROM players WHERE likeness = ''"))
+        db.run("UPDATE players SET likeness = ? WHERE id = ?", likenessOf(player.text("login")),
+               player.integer("id"));
+    db.run("CREATE INDEX IF NOT EXISTS players_by_likeness ON players (likeness)");
+}
+
 } // namespace
 
 void createSchema(Database& db)
@@ -99,7 +115,10 @@ void createSchema(Database& db)
     // A commit then outlives the process without waiting for the disk.
     runScript(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                   "PRAGMA temp_store = MEMORY");
-    db.transact([&db] { runScript(db, lastingTables); });
+    db.transact([&db] {
+        runScript(db, lastingTables);
+        addLikeness(db);
+    });
     runScript(db, passingTables);
 }
 

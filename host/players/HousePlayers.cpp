@@ -1,5 +1,6 @@
 #include "host/players/HousePlayers.h"
 
+#include "host/core/LookAlikes.h"
 #include "host/core/Phrases.h"
 #include "host/players/Universities.h"
 
@@ -39,7 +40,7 @@ HousePlayers::HousePlayers(Ground& ground, Players& players) : ground(ground), p
 
 bool HousePlayers::isReserved(const QString& login)
 {
-    return login.startsWith(prefix, Qt::CaseInsensitive);
+    return likenessOf(login).startsWith(likenessOf(prefix.toString()));
 }
 
 QList<PlayerId> HousePlayers::all()

@@ -10,7 +10,7 @@ class HousePlayers {
 public:
     HousePlayers(Ground& ground, Players& players);
 
-    /// Whether the login would pass for a house player's.
+    /// Whether the login would pass for a house player's, in any look-alike letters.
     static bool isReserved(const QString& login);
 
     QList<PlayerId> all();

@@ -1,5 +1,6 @@
 #include "host/players/Players.h"
 
+#include "host/core/LookAlikes.h"
 #include "host/core/Reply.h"
 
 namespace host {
@@ -10,8 +11,9 @@ constexpr Gain startingCapital{.points = 3000, .coins = 100};
 PlayerId Players::create(const QString& login)
 {
     return ground.db.insert(
-        "INSERT INTO players (login, folded, points, coins) VALUES (?, ?, ?, ?)", login,
-        login.toCaseFolded(), startingCapital.points, startingCapital.coins);
+        "INSERT INTO players (login, folded, likeness, points, coins) VALUES (?, ?, ?, ?, ?)",
+        login, login.toCaseFolded(), likenessOf(login), startingCapital.points,
+        startingCapital.coins);
 }
 
 Player Players::get(PlayerId id)
@@ -43,6 +45,12 @@ PlayerId Players::find(const QString& login)
 {
     return ground.db.integer("SELECT id FROM players WHERE folded = ?",
                              login.trimmed().toCaseFolded());
+}
+
+PlayerId Players::findLookAlike(const QString& login)
+{
+    return ground.db.integer("SELECT id FROM players WHERE likeness = ?",
+                             likenessOf(login.trimmed()));
 }
 
 Player Players::named(const QString& login)

@@ -39,6 +39,9 @@ public:
     /// In any letter case; 0 when there is no such player.
     PlayerId find(const QString& login);
 
+    /// One whose login a reader could take for this one; 0 when there is none.
+    PlayerId findLookAlike(const QString& login);
+
     /// Refuses a login that nobody has.
     Player named(const QString& login);
 

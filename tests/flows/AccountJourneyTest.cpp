@@ -15,7 +15,7 @@ TEST(AccountJourney, RegisterComeBackAndOutliveTheHost)
     tap("Регистрация по E-mail");
     phone.type("login", "Анна");
     phone.type("email", "anna@mail.example");
-    phone.type("pass", "secret1");
+    phone.type("pass", "secret12");
     tap("Registration");
     phone.type("name", "A<u>#a");
     tap("Save");

@@ -54,7 +54,7 @@ private:
         player.id = server.connect(player);
         server.receive(
             player.id,
-            command::registerAccount(login + "@mail.example", login, "secret1", 1).text());
+            command::registerAccount(login + "@mail.example", login, "secret12", 1).text());
     }
 
     void say(const Player& player, QStringList parts)

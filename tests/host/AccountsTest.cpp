@@ -3,6 +3,7 @@
 #include <QFile>
 
 using Accounts = HostFixture;
+using testing::Eq;
 
 TEST_F(Accounts, ANewPlayerSignsInAgainAfterARestartWithTheProfileKept)
 {
@@ -13,7 +14,7 @@ TEST_F(Accounts, ANewPlayerSignsInAgainAfterARestartWithTheProfileKept)
     EXPECT_EQ(anna.ask("settings", {"Ann", "Lee", "My own school", "Rye", "0", "1"}), "ok#7");
     EXPECT_EQ(anna.ask("setava", {"3"}), "ok#5");
     restart();
-    const Fields reply(signIn("aNNa", "secret"), "#");
+    const Fields reply(signIn("aNNa", "password"), "#");
     EXPECT_EQ(reply.text(2), "Anna");
     EXPECT_EQ(reply.all().mid(4, 9).join(' '), "3 My own school 3000 22 1 Ann Lee Rye 0");
     EXPECT_THAT(anna.ask("update"), Begins("ok#19#"));
@@ -24,21 +25,56 @@ TEST_F(Accounts, RegistrationNamesWhatIsWrong)
 {
     signUp("anna");
     const std::pair<QStringList, int> cases[] = {
-        {{"b@example.org", "-bob", "secret", "secret"}, 3},
-        {{"b@example.org", "bo", "secret", "secret"}, 4},
-        {{"ANNA@example.org", "bob", "secret", "secret"}, 5},
-        {{"bob@nowhere", "bob", "secret", "secret"}, 6},
+        {{"b@example.org", "-bob", "password", "password"}, 3},
+        {{"b@example.org", "bo", "password", "password"}, 4},
+        {{"ANNA@example.org", "bob", "password", "password"}, 5},
+        {{"bob@nowhere", "bob", "password", "password"}, 6},
         {{"b@example.org", "bob", "secret", "other"}, 7},
-        {{"b@example.org", "bob", "abc", "abc"}, 8},
-        {{"", "bob", "secret", "secret"}, 9},
-        {{"b@example.org", "ANNA", "secret", "secret"}, 14},
-        {{"b@example.org", "bot_new", "secret", "secret"}, 14},
-        {{"b@example.org", "bo/b", "secret", "secret"}, 15},
+        {{"b@example.org", "bob", "1234567", "1234567"}, 8},
+        {{"b@example.org", "bob", "пароль1", "пароль1"}, 8},
+        {{"", "bob", "password", "password"}, 9},
+        {{"b@example.org", "ANNA", "password", "password"}, 14},
+        {{"b@example.org", "bot_new", "password", "password"}, 14},
+        {{"b@example.org", "bo/b", "password", "password"}, 15},
     };
     for (const auto& [fields, code] : cases)
         EXPECT_EQ(connect().call(QStringList{"register", ""} + fields),
                   "error#" + QString::number(code));
     signUp("Борис");
+    EXPECT_THAT(connect().call({"register", "", "c@example.org", "clara", "12345678", "12345678"}),
+                Begins("ok#37#"));
+}
+
+TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
+{
+    signUp("alice");
+    const std::pair<QString, int> cases[] = {
+        {"аlice", 15}, {"alicе", 15},  {"Βot_Ada", 15},  {"Bоt_Ada", 15},
+        {"Аннa", 15},  {"ａlice", 14}, {"Bot-Ada", 14},  {"B0T.eve", 14},
+        {"aIice", 14}, {"аӏісе", 14},  {"ＢＯＴ_x", 14},
+    };
+    int count = 0;
+    for (const auto& [login, code] : cases) {
+        const QString email = QString("e%1@example.org").arg(++count);
+        EXPECT_EQ(connect().call({"register", "", email, login, "password", "password"}),
+                  "error#" + QString::number(code))
+            << login.toStdString();
+    }
+    for (const char* login : {"Алиса", "Анна_2", "alice_2", "Élise", "bot", "Ωμέγα", "東京さくら"})
+        signUp(login);
+}
+
+TEST_F(Accounts, LoginsStoredBeforeLikenessWasKeptAreComparedByItAfterARestart)
+{
+    signUp("alice");
+    host.reset();
+    stored("DROP INDEX players_by_likeness");
+    stored("ALTER TABLE players DROP COLUMN likeness");
+    restart();
+    EXPECT_EQ(connect().call({"register", "", "b@example.org", "ａlice", "password", "password"}),
+              "error#14");
+    EXPECT_EQ(stored("SELECT likeness FROM players WHERE login = 'alice'"), "alice");
+    EXPECT_THAT(signIn("alice", "password"), Begins("ok#3#"));
 }
 
 TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
@@ -55,6 +91,60 @@ TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
     EXPECT_EQ(anna.ask("fly"), "error#1");
 }
 
+TEST_F(Accounts, GuessesAtOneLoginGetAboutTenVerdictsInTenSecondsAndTheOwnerGetsInAfterwards)
+{
+    signUp("anna");
+    std::vector<TestApp*> guessers;
+    for (int number = 1; number <= 4; ++number) {
+        guessers.push_back(&connect());
+        guessers.back()->address = QHostAddress(QString("10.0.0.%1").arg(number));
+    }
+    std::map<TestApp*, int> sent;
+    int guesses = 0;
+    for (int step = 0; step < 100; ++step) {
+        for (TestApp* guesser : guessers) {
+            if (guesser->inbox.size() < sent[guesser])
+                continue;
+            ++sent[guesser];
+            // The right password comes while the login has to wait, and is not even checked.
+            const QString guess = ++guesses == 8 ? "password" : QString("guess%1").arg(guesses);
+            host->receive(guesser->id, QStringList{"login", "", "ANNA", guess}.join("*-*-*"));
+        }
+        advance(100ms);
+    }
+    QStringList verdicts;
+    for (TestApp* guesser : guessers)
+        verdicts += guesser->inbox;
+    EXPECT_GE(guesses, 12);
+    EXPECT_THAT(verdicts.size(), testing::AllOf(testing::Ge(6), testing::Le(11)));
+    EXPECT_THAT(verdicts, testing::Each(Eq("error#10")));
+
+    for (TestApp* guesser : guessers)
+        host->disconnect(guesser->id);
+    advance(options.limits.longestSignInDelay);
+    EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
+    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the owner's sign-in wiped the failures";
+}
+
+TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
+{
+    signUp("boris");
+    TestApp& guesser = connect();
+    guesser.address = QHostAddress("2001:db8::1");
+    QStringList verdicts;
+    for (int number = 0; number < 30; ++number)
+        verdicts += guesser.call({"login", "", QString("user%1").arg(number), "guess"});
+    EXPECT_EQ(verdicts.count("error#10"), options.limits.freeSignInFailuresPerAddress + 1);
+
+    TestApp& neighbour = connect();
+    neighbour.address = QHostAddress("2001:db8::2");
+    EXPECT_EQ(neighbour.call({"login", "", "boris", "password"}), "no reply")
+        << "an address of the same network waits with it";
+    EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
+    advance(1min);
+    EXPECT_EQ(neighbour.inbox, QStringList{"error#10"});
+}
+
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
 {
     TestApp& anna = signUp("anna");
@@ -66,10 +156,31 @@ TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
     const QString fresh =
         QRegularExpression("password: (\\w+)").match(outbox.readAll()).captured(1);
 
-    EXPECT_THAT(signIn("anna", "secret"), Begins("ok#3#"));
+    EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
     EXPECT_THAT(signIn("anna", fresh), Begins("ok#3#"));
-    EXPECT_EQ(signIn("anna", "secret"), "error#10");
+    EXPECT_EQ(signIn("anna", "password"), "error#10");
     EXPECT_EQ(anna.ask("update"), "error#13");
+}
+
+TEST_F(Accounts, RecoveryLettersAreLimitedPerEmailAndPerAddress)
+{
+    signUp("anna");
+    const auto ask = [this](const QString& email, const char* address) {
+        TestApp& app = connect();
+        app.address = QHostAddress(address);
+        return app.call({"sendnewpass", "", email});
+    };
+    for (int letter = 0; letter < 3; ++letter)
+        EXPECT_EQ(ask("ANNA@example.org", "10.0.0.1"), "ok#2");
+    EXPECT_EQ(ask("anna@example.org", "10.0.0.2"), "error#17");
+    for (int request = 0; request < 7; ++request)
+        EXPECT_EQ(ask(QString("who%1@example.org").arg(request), "10.0.0.1"), "error#6");
+    EXPECT_EQ(ask("who@example.org", "10.0.0.1"), "error#17");
+    advance(1h);
+    EXPECT_EQ(ask("anna@example.org", "10.0.0.1"), "ok#2");
+    QFile outbox(options.dataFolder + "/outbox.txt");
+    ASSERT_TRUE(outbox.open(QFile::ReadOnly));
+    EXPECT_EQ(outbox.readAll().count("password: "), 4);
 }
 
 TEST_F(Accounts, ThingsAreBoughtOnceAndARefusalBuysNothing)

@@ -110,7 +110,7 @@ TestApp& HostFixture::signUp(const QString& login)
 {
     TestApp& app = connect();
     const QString reply =
-        app.call({"register", "", login + "@example.org", login, "secret", "secret"});
+        app.call({"register", "", login + "@example.org", login, "password", "password"});
     EXPECT_THAT(reply, Begins("ok#37#"));
     app.login = login;
     app.key = Fields(reply, "#").text(3);

@@ -26,6 +26,10 @@ TEST_F(MangledCommands, EveryWordIsKnownAndSurvivesAnyFields)
               .split(' ');
     const QStringList values{"1",    "1",     "1",       "2",    "3",       "",         "-1",
                              "anna", "boris", "Bot_Ada", "1e99", "1000000", "'; --#!/*"};
+    // Error 17 is a failure here, and every reply is awaited.
+    options.limits.freeSignInFailuresPerLogin = options.limits.freeSignInFailuresPerAddress = 1e6;
+    options.limits.recoveryLettersPerEmail = options.limits.recoveryLettersPerAddress = {1e6, 1e6};
+    restart();
     TestApp* players[] = {&signUp("anna"), &signUp("boris")};
     QRandomGenerator chance(7);
     for (int step = 0; step < 6000; ++step) {

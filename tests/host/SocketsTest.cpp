@@ -8,6 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <numeric>
 
 using testing::ElementsAre;
 
@@ -37,9 +40,11 @@ struct TwoFrameReader {
 };
 
 struct Wire : TwoFrameReader {
-    Wire(quint16 port, const QByteArray& bytes)
+    Wire(quint16 port, const QByteArray& bytes, const QHostAddress& from = {})
     {
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { read(socket.readAll()); });
+        if (!from.isNull())
+            socket.bind(from);
         socket.connectToHost(QHostAddress::LocalHost, port);
         socket.write(bytes);
     }
@@ -95,7 +100,7 @@ protected:
         Member(quint16 port, const QString& login)
             : login(login),
               wire(port, encodeFrame(QStringList{"register", "", login + "@example.org", login,
-                                                 "secret", "secret"}
+                                                 "password", "password"}
                                          .join("*-*-*")))
         {
             key = Fields(wire.await(2).value(0), "#").text(3);
@@ -124,7 +129,7 @@ protected:
     };
 
     const QByteArray getConfig = encodeFrame("getconfig");
-    const QStringList registration{"register", "", "a@example.org", "anna", "secret", "secret"};
+    const QStringList registration{"register", "", "a@example.org", "anna", "password", "password"};
     const QDateTime startedAt = now;
     QElapsedTimer started;
     QTimer clock;
@@ -174,6 +179,68 @@ TEST_F(Sockets, BadFramesHarmNobody)
     Wire good(host->gamePort(), encodeFrame(registration.join("*-*-*")) + getConfig);
     EXPECT_THAT(good.await(3), ElementsAre(Begins("ok#37#anna#"), "ok#15", "ok#13#"));
     EXPECT_TRUE(eventually([&] { return flood.socket.state() == QTcpSocket::UnconnectedState; }));
+}
+
+/// Sends its next guess as soon as the last one is answered.
+struct Guesser : Wire {
+    explicit Guesser(quint16 port) : Wire(port, {})
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
+            if (frames.size() == sent)
+                socket.write(guess());
+        });
+        socket.write(guess());
+    }
+
+    QByteArray guess()
+    {
+        return encodeFrame(
+            QStringList{"login", "", "anna", QString("guess%1").arg(++sent)}.join("*-*-*"));
+    }
+
+    int sent = 0;
+};
+
+TEST_F(Sockets, AHundredGuessingLinksGetFewVerdictsAndDoNotSlowAnotherSignIn)
+{
+    options.hasher = host::PasswordHasher();
+    options.hashInBackground = false;
+    restart();
+    signUp("anna");
+    signUp("boris");
+    options.hashInBackground = true;
+    restart();
+    host->listen();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QDateTime start = now;
+    QTimer clock;
+    clock.callOnTimeout([&] {
+        now = start.addMSecs(elapsed.elapsed());
+        host->tick();
+    });
+    clock.start(50ms);
+
+    std::list<Guesser> guessers;
+    for (int link = 0; link < 100; ++link)
+        guessers.emplace_back(host->gamePort());
+    const auto verdicts = [&guessers] {
+        return std::accumulate(
+            guessers.begin(), guessers.end(), qsizetype(0),
+            [](qsizetype sum, const Guesser& each) { return sum + each.frames.size(); });
+    };
+    eventually([&] { return elapsed.elapsed() > 1500; });
+
+    QElapsedTimer signIn;
+    signIn.start();
+    Wire bystander(host->gamePort(),
+                   encodeFrame(QStringList{"login", "", "boris", "password"}.join("*-*-*")),
+                   QHostAddress("127.0.0.2"));
+    EXPECT_THAT(bystander.await(1), ElementsAre(Begins("ok#3#boris#")));
+    EXPECT_LT(signIn.elapsed(), 2000) << "it waits for the hashing of the guesses";
+    EXPECT_LE(verdicts(), 11);
+    for (const Guesser& guesser : guessers)
+        EXPECT_THAT(guesser.frames, testing::Each(testing::Eq("error#10")));
 }
 
 TEST_F(Sockets, TheSiteAnswersOverHttpAndATakenPortIsReported)

@@ -69,7 +69,7 @@ Phone& LocalGame::addPlayer(const QString& login)
     Account& account = phone.features().account;
     account.goReg();
     settle();
-    account.tryRegister(login, QString("player%1@mail.example").arg(qHash(login)), "secret1");
+    account.tryRegister(login, QString("player%1@mail.example").arg(qHash(login)), "secret12");
     settle();
     account.chooseAva("1");
     settle();

@@ -12,7 +12,7 @@ public:
 
     /// A started app that nobody has signed in to.
     Phone& addPhone();
-    /// A phone on the main page of a new account with an avatar. Its password is "secret1".
+    /// A phone on the main page of a new account with an avatar. Its password is "secret12".
     Phone& addPlayer(const QString& login);
     /// Starts the phone's app again and waits for its start-up to end.
     void restart(Phone& phone);

@@ -100,7 +100,7 @@ protected:
         for (int seat : {0, 1}) {
             const QString login = QString("p%1_%2").arg(number).arg(seat);
             const auto reply =
-                caller.call(command::registerAccount(login + "@mail.example", login, "secret1", 1),
+                caller.call(command::registerAccount(login + "@mail.example", login, "secret12", 1),
                             {newAccountLoginReply});
             players[seat] = {login, reply.value().fields.text(3)};
         }

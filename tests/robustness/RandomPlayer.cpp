@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr auto password = "secret1";
+constexpr auto password = "secret12";
 
 void collectControls(Node& node, std::vector<Node*>& controls)
 {

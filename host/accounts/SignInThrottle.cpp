@@ -1,0 +1,122 @@
+#include "host/accounts/SignInThrottle.h"
+
+namespace host {
+namespace {
+
+Handler refusedUnchecked()
+{
+    return [](Request&) { throw Refusal{ErrorCode::wrongCredentialsError}; };
+}
+
+} // namespace
+
+/// Whoever holds one address of an IPv6 network usually holds the whole /64.
+QString networkOf(const QHostAddress& address)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4)
+        return QHostAddress(ipv4).toString();
+    Q_IPV6ADDR network = address.toIPv6Address();
+    std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
+    return QHostAddress(network).toString();
+}
+
+SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
+    : ground(ground), logins(limits, limits.freeSignInFailuresPerLogin),
+      addresses(limits, limits.freeSignInFailuresPerAddress)
+{
+}
+
+bool SignInThrottle::admit(Request& request, const QString& login)
+{
+    const Millis now = ground.now();
+    const Keys keys = keysOf(request, login);
+    if (freeAt(keys) <= now) {
+        strike(keys, now);
+        return true;
+    }
+    request.park = [this, connection = request.connection, keys](Resumption resume) {
+        parked.push_back({connection, keys, std::move(resume)});
+    };
+    return false;
+}
+
+void SignInThrottle::succeeded(const Request& request, const QString& login)
+{
+    const Keys keys = keysOf(request, login);
+    logins.clear(keys.login);
+    addresses.forgiveOne(keys.address);
+}
+
+void SignInThrottle::resumeDue()
+{
+    const Millis now = ground.now();
+    for (auto it = parked.begin(); it != parked.end();) {
+        if (!ground.peers.find(it->connection)) {
+            it = parked.erase(it);
+        } else if (freeAt(it->keys) > now) {
+            ++it;
+        } else {
+            strike(it->keys, now);
+            const Resumption resume = std::move(it->resume);
+            it = parked.erase(it);
+            resume(refusedUnchecked());
+        }
+    }
+}
+
+SignInThrottle::Keys SignInThrottle::keysOf(const Request& request, const QString& login) const
+{
+    const Connection* connection = request.peers.find(request.connection);
+    return {login, connection ? networkOf(connection->peerAddress()) : QString()};
+}
+
+Millis SignInThrottle::freeAt(const Keys& keys) const
+{
+    return std::max(logins.freeAt(keys.login), addresses.freeAt(keys.address));
+}
+
+void SignInThrottle::strike(const Keys& keys, Millis now)
+{
+    logins.strike(keys.login, now);
+    addresses.strike(keys.address, now);
+}
+
+void SignInThrottle::Strikes::strike(const QString& key, Millis now)
+{
+    forgetIdleKeys(now);
+    Record& record = records[key];
+    if (now >= record.freeAt + limits.signInMemory)
+        record.count = 0;
+    record.freeAt = now + delayAfter(++record.count);
+}
+
+void SignInThrottle::Strikes::forgiveOne(const QString& key)
+{
+    if (records.contains(key))
+        records[key].count = std::max(records[key].count - 1, 0);
+}
+
+Millis SignInThrottle::Strikes::delayAfter(int count) const
+{
+    const int beyond = count - free;
+    if (beyond <= 0)
+        return 0ms;
+    constexpr int enoughDoublings = 30;
+    const Millis doubled = limits.firstSignInDelay * (1LL << std::min(beyond - 1, enoughDoublings));
+    return std::min(doubled, limits.longestSignInDelay);
+}
+
+// Sweeps when the table has doubled since the last sweep, like `RateLimit`.
+void SignInThrottle::Strikes::forgetIdleKeys(Millis now)
+{
+    if (records.size() < sweepAt)
+        return;
+    records.removeIf(
+        [&](const auto& entry) { return now >= entry.value().freeAt + limits.signInMemory; });
+    constexpr qsizetype minimumSweep = 1024;
+    sweepAt = std::max(minimumSweep, records.size() * 2);
+}
+
+} // namespace host

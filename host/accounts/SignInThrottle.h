@@ -1,0 +1,79 @@
+#pragma once
+
+#include "host/core/Commands.h"
+#include "host/core/Ground.h"
+
+#include <list>
+
+namespace host {
+
+/// The key under which the addresses of one holder count together.
+QString networkOf(const QHostAddress& address);
+
+/// Slows down the guessing of passwords, for each login and for each address, without holding a
+/// thread. A few failures are answered at once; beyond them each attempt waits twice as long as
+/// the one before, up to a limit, and an attempt that comes while its login or address has to
+/// wait is parked, then refused as a wrong password when the wait is over, unchecked. So a guesser
+/// learns nothing from haste, leaves the hashing threads to others, and the owner gets in as soon
+/// as the guessing stops.
+class SignInThrottle {
+public:
+    SignInThrottle(const Limits& limits, Ground& ground);
+
+    /// Whether the attempt may be checked now; it then counts as failed until `succeeded` says
+    /// otherwise. If not, the request is parked. `login` is the same for every spelling of one.
+    bool admit(Request& request, const QString& login);
+
+    void succeeded(const Request& request, const QString& login);
+
+    /// Refuses the parked attempts whose wait is over, oldest first.
+    void resumeDue();
+
+private:
+    /// The failures of one kind of key, and when each key may be checked again.
+    class Strikes {
+    public:
+        Strikes(const Limits& limits, int free) : limits(limits), free(free) {}
+
+        Millis freeAt(const QString& key) const { return records.value(key).freeAt; }
+        void strike(const QString& key, Millis now);
+        void forgiveOne(const QString& key);
+        void clear(const QString& key) { records.remove(key); }
+
+    private:
+        struct Record {
+            int count = 0;
+            Millis freeAt{0};
+        };
+
+        Millis delayAfter(int count) const;
+        void forgetIdleKeys(Millis now);
+
+        const Limits& limits;
+        int free;
+        QHash<QString, Record> records;
+        qsizetype sweepAt = 1024;
+    };
+
+    struct Keys {
+        QString login;
+        QString address;
+    };
+
+    struct Parked {
+        ConnectionId connection;
+        Keys keys;
+        Resumption resume;
+    };
+
+    Keys keysOf(const Request& request, const QString& login) const;
+    Millis freeAt(const Keys& keys) const;
+    void strike(const Keys& keys, Millis now);
+
+    Ground& ground;
+    Strikes logins;
+    Strikes addresses;
+    std::list<Parked> parked;
+};
+
+} // namespace host

@@ -1,0 +1,134 @@
+#include "host/core/LookAlikes.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace host {
+namespace {
+
+struct LookAlike {
+    char16_t letter;
+    char16_t latin;
+};
+
+// Taken before case folding, since a capital may look Latin where its small letter does not
+// ("В" and "в"). A capital I stands beside l, as in most fonts of the app.
+constexpr LookAlike lookAlikes[] = {
+    // Cyrillic capitals.
+    {u'А', u'A'},
+    {u'В', u'B'},
+    {u'Е', u'E'},
+    {u'З', u'3'},
+    {u'І', u'l'},
+    {u'Ј', u'J'},
+    {u'К', u'K'},
+    {u'М', u'M'},
+    {u'Н', u'H'},
+    {u'О', u'O'},
+    {u'Р', u'P'},
+    {u'С', u'C'},
+    {u'Ѕ', u'S'},
+    {u'Т', u'T'},
+    {u'У', u'Y'},
+    {u'Х', u'X'},
+    {u'Ԛ', u'Q'},
+    {u'Ԝ', u'W'},
+    {u'Ӏ', u'l'},
+    // Cyrillic small letters.
+    {u'а', u'a'},
+    {u'с', u'c'},
+    {u'ԁ', u'd'},
+    {u'е', u'e'},
+    {u'һ', u'h'},
+    {u'і', u'i'},
+    {u'ј', u'j'},
+    {u'о', u'o'},
+    {u'р', u'p'},
+    {u'ԛ', u'q'},
+    {u'ѕ', u's'},
+    {u'ԝ', u'w'},
+    {u'х', u'x'},
+    {u'у', u'y'},
+    {u'ӏ', u'l'},
+    // Greek capitals.
+    {u'Α', u'A'},
+    {u'Β', u'B'},
+    {u'Ε', u'E'},
+    {u'Ζ', u'Z'},
+    {u'Η', u'H'},
+    {u'Ι', u'l'},
+    {u'Κ', u'K'},
+    {u'Μ', u'M'},
+    {u'Ν', u'N'},
+    {u'Ο', u'O'},
+    {u'Ρ', u'P'},
+    {u'Τ', u'T'},
+    {u'Υ', u'Y'},
+    {u'Χ', u'X'},
+    // Greek small letters.
+    {u'α', u'a'},
+    {u'γ', u'y'},
+    {u'ι', u'i'},
+    {u'κ', u'k'},
+    {u'ν', u'v'},
+    {u'ο', u'o'},
+    {u'ρ', u'p'},
+    {u'υ', u'u'},
+    {u'χ', u'x'},
+    // Latin letters, digits and marks.
+    {u'I', u'l'},
+    {u'0', u'o'},
+    {u'1', u'l'},
+    {u'-', u'_'},
+    {u'.', u'_'},
+};
+
+const QHash<QChar, QChar>& lookAlikeTable()
+{
+    static const QHash<QChar, QChar> table = [] {
+        QHash<QChar, QChar> made;
+        for (const auto [letter, latin] : lookAlikes)
+            made.insert(QChar(letter), QChar(latin));
+        return made;
+    }();
+    return table;
+}
+
+/// Japanese writes one word in three scripts.
+QChar::Script scriptGroup(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return QChar::Script_Han;
+    default:
+        return script;
+    }
+}
+
+} // namespace
+
+QString likenessOf(const QString& login)
+{
+    QString alike = login.normalized(QString::NormalizationForm_KC);
+    for (QChar& each : alike)
+        each = lookAlikeTable().value(each, each);
+    return alike.toCaseFolded();
+}
+
+bool mixesScripts(const QString& login)
+{
+    std::optional<QChar::Script> seen;
+    for (const char32_t each : login.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        const QChar::Script script = scriptGroup(QChar::script(each));
+        if (!QChar::isLetter(each) || script <= QChar::Script_Common)
+            continue;
+        if (seen && *seen != script)
+            return true;
+        seen = script;
+    }
+    return false;
+}
+
+} // namespace host
