@@ -42,7 +42,7 @@ public:
     {
         sitePages.addRoutes(routes);
         socialStandIn.addRoutes(routes);
-        addProposalRoute(routes, ground);
+        proposals.addRoutes(routes);
     }
 
     /// What the host does by itself as time passes.
@@ -88,6 +88,7 @@ private:
 
     SitePages sitePages{options.packageFolder, ground.language, bank, diseases};
     SocialStandIn socialStandIn{ground};
+    Proposals proposals{ground, options.limits.proposalsPerAddress};
 };
 
 } // namespace host
