@@ -29,28 +29,21 @@ constexpr Network networks[] = {
 
 constexpr int longestName = 15;
 
-constexpr const char* bridge = "http://server_command";
-
 /// The form goes to the script on the host that the app named, which may be that of the other
-/// language, but never to a foreign machine. None stands for this host.
-QString formOrigin(const WebRequest& request)
+/// language, but never to a foreign machine.
+QString formTarget(const Network& network, const WebRequest& request)
 {
     const QUrl named(request.value("redirect_uri"));
-    if (named.scheme() != u"http" || !QHostAddress(named.host()).isLoopback())
-        return {};
-    // Only the host and the port, which are also a source of the page's policy.
-    QUrl origin;
-    origin.setScheme("http");
-    origin.setHost(named.host());
-    origin.setPort(named.port());
-    return origin.toString(QUrl::FullyEncoded);
+    const bool trusted = named.scheme() == u"http" && QHostAddress(named.host()).isLoopback();
+    const QString origin = trusted ? "http://" + named.authority(QUrl::FullyEncoded) : QString();
+    return origin + network.script + ".php";
 }
 
 WebResponse toBridge(const QString& query)
 {
     return {.status = WebResponse::found,
             .type = "text/plain",
-            .location = bridge + QByteArray("/?") + query.toLatin1()};
+            .location = "http://server_command/?" + query.toLatin1()};
 }
 
 } // namespace
@@ -67,14 +60,12 @@ void SocialStandIn::addRoutes(Routes& routes)
 
 WebResponse SocialStandIn::authorize(const Network& network, const WebRequest& request) const
 {
-    const QString origin = formOrigin(request);
-    const QString target = origin + network.script + ".php";
-    // The script answers the form by sending it on to the bridge.
-    QStringList formTargets{"'self'", bridge};
-    if (!origin.isEmpty())
-        formTargets.append(origin);
-    return renderPage(ground.language, "social",
-                      {{"network", network.name}, {"target", target.toHtmlEscaped()}}, formTargets);
+    // The script answers the form by sending it on to the bridge, whose name holds an underscore,
+    // which no source of a policy may. So the form may go to any address over plain HTTP.
+    return renderPage(
+        ground.language, "social",
+        {{"network", network.name}, {"target", formTarget(network, request).toHtmlEscaped()}},
+        {"http:"});
 }
 
 WebResponse SocialStandIn::redirect(const Network& network, const WebRequest& request)

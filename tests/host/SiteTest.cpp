@@ -324,9 +324,7 @@ TEST_F(SiteOverSockets, EveryKindOfResponseSaysWhatItMayLoad)
         {"/app_html/n_help.html", "'none'"},
         {"/app_html/n_dis.html", "'none'"},
         {"/task_help/1_10.html", "'none'"},
-        {"/authorize", "'self' http://server_command"},
-        {"/authorize?redirect_uri=http://user;x@127.0.0.2:8058/sl_vk2.php",
-         "'self' http://server_command http://127.0.0.2:8058"},
+        {"/authorize?redirect_uri=http://127.0.0.2:8058/sl_vk2.php", "http:"},
     };
     for (const auto& [path, formTargets] : pages) {
         QNetworkReply* reply = fetch(path);
