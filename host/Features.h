@@ -42,7 +42,7 @@ public:
     {
         sitePages.addRoutes(routes);
         socialStandIn.addRoutes(routes);
-        addProposalRoute(routes, ground);
+        proposals.addRoutes(routes);
     }
 
     /// Carries on the commands that waited for time to pass, each in a transaction of its own.
@@ -91,6 +91,7 @@ private:
 
     SitePages sitePages{options.packageFolder, ground.language, bank, diseases};
     SocialStandIn socialStandIn{ground};
+    Proposals proposals{ground, options.limits.proposalsPerAddress};
 };
 
 } // namespace host

@@ -55,7 +55,7 @@ struct Host::Parts {
     Routes routes;
     Dispatcher dispatcher{ground, commands, options.limits, options.hashInBackground};
     GameListener game{dispatcher, options.frameGap, options.limits};
-    WebListener web{[this](const WebRequest& request) { return respond(request); }};
+    WebListener web{options.limits, [this](const WebRequest& request) { return respond(request); }};
 };
 
 Host::Host(const Options& options, std::function<QDateTime()> now)

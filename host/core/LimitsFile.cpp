@@ -21,11 +21,19 @@ struct Setting {
 };
 
 constexpr Setting settings[] = {
-    {"replyBacklog", &Limits::replyBacklog},       {"unsentBytes", &Limits::unsentBytes},
-    {"unreadTimeout", &Limits::unreadTimeout},     {"unreadBytes", &Limits::unreadBytes},
-    {"frameBacklog", &Limits::frameBacklog},       {"playerCommands", &Limits::playerCommands},
-    {"addressCommands", &Limits::addressCommands}, {"heldCommands", &Limits::heldCommands},
+    {"replyBacklog", &Limits::replyBacklog},
+    {"unsentBytes", &Limits::unsentBytes},
+    {"unreadTimeout", &Limits::unreadTimeout},
+    {"unreadBytes", &Limits::unreadBytes},
+    {"frameBacklog", &Limits::frameBacklog},
+    {"playerCommands", &Limits::playerCommands},
+    {"addressCommands", &Limits::addressCommands},
+    {"heldCommands", &Limits::heldCommands},
     {"chatMessages", &Limits::chatMessages},
+    {"longestWebHead", &Limits::longestWebHead},
+    {"longestWebBody", &Limits::longestWebBody},
+    {"webRequestTime", &Limits::webRequestTime},
+    {"proposalsPerAddress", &Limits::proposalsPerAddress},
     {"freeSignInFailuresPerLogin", &Limits::freeSignInFailuresPerLogin},
     {"freeSignInFailuresPerAddress", &Limits::freeSignInFailuresPerAddress},
     {"firstSignInDelay", &Limits::firstSignInDelay},

@@ -1,28 +1,144 @@
 #include "host/net/WebListener.h"
 
-#include <QHttpServer>
+#include "host/net/HttpReader.h"
+
+#include <QTcpSocket>
+#include <QTimer>
 
 namespace host {
 namespace {
 
-QHttpServerResponse toHttp(const WebResponse& response)
+/// Bounds the unread bytes that a link holds, and its work in a turn of the event loop.
+constexpr qint64 readBuffer = 16'384;
+
+/// A client that sends requests and reads no replies is not heard while this much waits for it.
+constexpr qint64 writeBacklog = 1'000'000;
+
+QByteArray reasonOf(WebResponse::Status status)
 {
-    QHttpServerResponse result(response.type, response.body,
-                               static_cast<QHttpServerResponse::StatusCode>(response.status));
-    if (!response.location.isEmpty())
-        result.setHeader("Location", response.location);
-    return result;
+    static const QHash<int, QByteArray> reasons{
+        {WebResponse::ok, "OK"},
+        {WebResponse::found, "Found"},
+        {WebResponse::badRequest, "Bad Request"},
+        {WebResponse::notFound, "Not Found"},
+        {WebResponse::timedOut, "Request Timeout"},
+        {WebResponse::tooLarge, "Content Too Large"},
+        {WebResponse::expectationFailed, "Expectation Failed"},
+        {WebResponse::tooMany, "Too Many Requests"},
+        {WebResponse::headTooLarge, "Request Header Fields Too Large"},
+        {WebResponse::failed, "Internal Server Error"},
+        {WebResponse::notImplemented, "Not Implemented"},
+    };
+    return reasons.value(status);
+}
+
+QByteArray encoded(const WebResponse& response, bool withBody, bool keepsAlive)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+                      + reasonOf(response.status) + "\r\n";
+    const auto add = [&head](const QByteArray& name, const QByteArray& value) {
+        if (!value.isEmpty())
+            head += name + ": " + value + "\r\n";
+    };
+    add("Content-Type", response.type);
+    add("Content-Length", QByteArray::number(response.body.size()));
+    add("Location", response.location);
+    add("Content-Security-Policy", response.policy);
+    add("X-Content-Type-Options", "nosniff");
+    add("Connection", keepsAlive ? "" : "close");
+    return head + "\r\n" + (withBody ? response.body : QByteArray());
 }
 
 } // namespace
 
-WebListener::WebListener(const Routes::Responder& respond) : http(std::make_unique<QHttpServer>())
+class WebListener::Link {
+public:
+    Link(QTcpSocket* socket, const Limits& limits, const Routes::Responder& respond)
+        : socket(socket), respond(respond), reader(limits.longestWebHead, limits.longestWebBody)
+    {
+        socket->setReadBufferSize(readBuffer);
+        deadline.setSingleShot(true);
+        deadline.setInterval(limits.webRequestTime);
+        deadline.callOnTimeout([this] { timeOut(); });
+        deadline.start();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { read(); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { read(); });
+    }
+
+    ~Link() { socket->disconnect(); }
+
+    Q_DISABLE_COPY_MOVE(Link)
+
+private:
+    void read()
+    {
+        while (isOpen && socket->bytesToWrite() < writeBacklog) {
+            if (unread.isEmpty())
+                unread = socket->read(readBuffer);
+            if (unread.isEmpty())
+                return;
+            const bool wasBegun = reader.hasBegun();
+            const std::optional<HttpRequest> request = reader.take(unread);
+            if (!wasBegun && reader.hasBegun())
+                deadline.start();
+            if (const std::optional<WebResponse::Status> refusal = reader.refusal())
+                return refuse(*refusal);
+            if (reader.takeContinue())
+                socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            if (request)
+                answer(*request);
+        }
+    }
+
+    void answer(const HttpRequest& request)
+    {
+        const WebResponse response = respond({.url = QUrl::fromEncoded(request.target),
+                                              .isPost = request.method == "POST",
+                                              .body = request.body,
+                                              .peer = socket->peerAddress()});
+        socket->write(encoded(response, request.method != "HEAD", request.keepsAlive));
+        if (request.keepsAlive)
+            deadline.start();
+        else
+            close();
+    }
+
+    void refuse(WebResponse::Status status)
+    {
+        socket->write(encoded(WebResponse::plain(status, reasonOf(status)), true, false));
+        close();
+    }
+
+    /// A request that has begun is told why it ends; an idle link is just closed.
+    void timeOut()
+    {
+        if (reader.hasBegun())
+            refuse(WebResponse::timedOut);
+        else
+            close();
+    }
+
+    void close()
+    {
+        isOpen = false;
+        deadline.stop();
+        socket->disconnectFromHost();
+    }
+
+    std::unique_ptr<QTcpSocket> socket;
+    const Routes::Responder& respond;
+    HttpReader reader;
+    QByteArray unread;
+    QTimer deadline;
+    bool isOpen = true;
+};
+
+WebListener::WebListener(const Limits& limits, Routes::Responder respond)
+    : limits(limits), respond(std::move(respond))
 {
-    http->route("/<arg>", [respond](const QUrl&, const QHttpServerRequest& request) {
-        return toHttp(respond({.url = request.url(),
-                               .isPost = request.method() == QHttpServerRequest::Method::Post,
-                               .body = request.body(),
-                               .peer = request.remoteAddress()}));
+    QObject::connect(&listener, &QTcpServer::newConnection, &listener, [this] {
+        while (QTcpSocket* socket = listener.nextPendingConnection())
+            accept(socket);
     });
 }
 
@@ -30,16 +146,16 @@ WebListener::~WebListener() = default;
 
 std::optional<QString> WebListener::listen(const QHostAddress& address, quint16 port)
 {
-    auto server = std::make_unique<QTcpServer>();
-    if (!server->listen(address, port))
-        return server->errorString();
-    http->bind(server.release());
-    return std::nullopt;
+    return listener.listen(address, port) ? std::nullopt : std::optional(listener.errorString());
 }
 
-quint16 WebListener::port() const
+void WebListener::accept(QTcpSocket* socket)
 {
-    return http->serverPorts().value(0);
+    const auto entry = links.emplace(links.end(), socket, limits, respond);
+    // Queued, because the socket may close in the middle of a reply.
+    QObject::connect(
+        socket, &QTcpSocket::disconnected, &listener, [this, entry] { links.erase(entry); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace host

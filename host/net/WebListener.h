@@ -1,26 +1,35 @@
 #pragma once
 
+#include "host/core/Limits.h"
 #include "host/web/Routes.h"
 
 #include <QTcpServer>
 
-class QHttpServer;
+#include <list>
 
 namespace host {
 
-/// The HTTP side: hands every request to one responder.
+/// The HTTP side: hands every request to one responder. It reads each request itself, so that
+/// one that is too big or too slow is refused before it is held.
 class WebListener {
 public:
-    explicit WebListener(const Routes::Responder& respond);
+    WebListener(const Limits& limits, Routes::Responder respond);
     ~WebListener();
     Q_DISABLE_COPY_MOVE(WebListener)
 
     /// Returns why it cannot listen, or nothing.
     std::optional<QString> listen(const QHostAddress& address, quint16 port);
-    quint16 port() const;
+    quint16 port() const { return listener.serverPort(); }
 
 private:
-    std::unique_ptr<QHttpServer> http;
+    class Link;
+
+    void accept(QTcpSocket* socket);
+
+    const Limits& limits;
+    Routes::Responder respond;
+    QTcpServer listener;
+    std::list<Link> links;
 };
 
 } // namespace host

@@ -3,30 +3,45 @@
 namespace host {
 namespace {
 
-constexpr qsizetype longestForm = 16'384;
 constexpr const char* formFields[] = {"log", "thm", "text", "ans_c", "ans_w1", "ans_w2", "ans_w3"};
 
 bool isWhole(const WebRequest& form)
 {
-    return form.isPost && form.body.size() <= longestForm && form.value("thm").toInt() > 0
+    return form.isPost && form.value("thm").toInt() > 0
            && std::ranges::none_of(formFields, [&form](const char* name) {
                   return form.value(name).trimmed().isEmpty();
               });
 }
 
+/// One key for all the addresses that one machine may take: an IPv4 address, or an IPv6 network
+/// of 64 bits.
+QString senderOf(const QHostAddress& peer)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = peer.toIPv4Address(&isIPv4);
+    if (isIPv4)
+        return QHostAddress(ipv4).toString();
+    const Q_IPV6ADDR ipv6 = peer.toIPv6Address();
+    return QByteArray(reinterpret_cast<const char*>(ipv6.c), 8).toHex();
+}
+
 } // namespace
 
-void addProposalRoute(Routes& routes, Ground& ground)
+void Proposals::addRoutes(Routes& routes)
 {
-    routes.add(R"(/control-qq\.php)", [&ground](const WebRequest& form) {
-        if (!isWhole(form))
-            return WebResponse::plain(WebResponse::badRequest, "The form is not complete");
-        ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      form.value("log"), form.value("thm").toInt(), form.value("text"),
-                      form.value("ans_c"), form.value("ans_w1"), form.value("ans_w2"),
-                      form.value("ans_w3"), ground.now());
-        return WebResponse{WebResponse::ok, "application/x-www-form-urlencoded", "result=ok"};
-    });
+    routes.add(R"(/control-qq\.php)", std::bind_front(&Proposals::propose, this));
+}
+
+WebResponse Proposals::propose(const WebRequest& form)
+{
+    if (!isWhole(form))
+        return WebResponse::plain(WebResponse::badRequest, "The form is not complete");
+    if (!perAddress.take(senderOf(form.peer), ground.now()))
+        return WebResponse::plain(WebResponse::tooMany, "Too many proposals from this address");
+    ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", form.value("log"),
+                  form.value("thm").toInt(), form.value("text"), form.value("ans_c"),
+                  form.value("ans_w1"), form.value("ans_w2"), form.value("ans_w3"), ground.now());
+    return WebResponse{WebResponse::ok, "application/x-www-form-urlencoded", "result=ok"};
 }
 
 } // namespace host

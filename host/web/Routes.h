@@ -22,7 +22,19 @@ struct WebRequest {
 };
 
 struct WebResponse {
-    enum Status { ok = 200, found = 302, badRequest = 400, notFound = 404, failed = 500 };
+    enum Status {
+        ok = 200,
+        found = 302,
+        badRequest = 400,
+        notFound = 404,
+        timedOut = 408,
+        tooLarge = 413,
+        expectationFailed = 417,
+        tooMany = 429,
+        headTooLarge = 431,
+        failed = 500,
+        notImplemented = 501,
+    };
 
     static WebResponse plain(Status status, const QByteArray& text)
     {
@@ -35,6 +47,9 @@ struct WebResponse {
     QByteArray type;
     QByteArray body;
     QByteArray location;
+
+    /// What the response may load and where it may be framed or sent: nothing, unless it is a page.
+    QByteArray policy = "default-src 'none'; frame-ancestors 'none'";
 };
 
 /// Every path of the site with what answers it.

@@ -60,9 +60,12 @@ void SocialStandIn::addRoutes(Routes& routes)
 
 WebResponse SocialStandIn::authorize(const Network& network, const WebRequest& request) const
 {
+    // The script answers the form by sending it on to the bridge, whose name holds an underscore,
+    // which no source of a policy may. So the form may go to any address over plain HTTP.
     return renderPage(
         ground.language, "social",
-        {{"network", network.name}, {"target", formTarget(network, request).toHtmlEscaped()}});
+        {{"network", network.name}, {"target", formTarget(network, request).toHtmlEscaped()}},
+        {"http:"});
 }
 
 WebResponse SocialStandIn::redirect(const Network& network, const WebRequest& request)

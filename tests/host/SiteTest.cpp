@@ -1,8 +1,41 @@
 #include "host/HostFixture.h"
+#include "host/net/HttpReader.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QThread>
 
 namespace {
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(20s);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+/// Each request that it read, as the method, the target, "close" when the link ends after it, and
+/// the body; then the refusal, if any.
+QByteArrayList readInPieces(const QByteArray& bytes, qsizetype pieceSize)
+{
+    host::HttpReader reader(128, 16);
+    QByteArrayList seen;
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        QByteArray piece = bytes.sliced(at, std::min(pieceSize, bytes.size() - at));
+        while (const std::optional<host::HttpRequest> request = reader.take(piece))
+            seen.append(request->method + ' ' + request->target + ' '
+                        + (request->keepsAlive ? "" : "close ") + request->body);
+    }
+    if (reader.refusal())
+        seen.append(QByteArray::number(*reader.refusal()));
+    return seen;
+}
 
 class Site : public HostFixture {
 protected:
@@ -62,6 +95,31 @@ TEST_F(Site, OnlyAWholeProposalIsStored)
     EXPECT_EQ(stored("SELECT group_concat(text) FROM proposals").toString(), "1+1 & я?");
 }
 
+TEST_F(Site, OneMachineProposesOnlySoMany)
+{
+    options.limits.proposalsPerAddress = {.perSecond = 1.0 / 30, .burst = 2};
+    restart();
+    const auto post = [this](const char* peer) {
+        return host
+            ->respond({.url = QUrl("/control-qq.php"),
+                       .isPost = true,
+                       .body = "log=anna&thm=3&text=q&ans_c=a&ans_w1=b&ans_w2=c&ans_w3=d",
+                       .peer = QHostAddress(peer)})
+            .status;
+    };
+    for (const char* peer : {"192.0.2.7", "2001:db8::1"}) {
+        EXPECT_EQ(post(peer), 200);
+        EXPECT_EQ(post(peer), 200);
+    }
+    for (const char* sameMachine : {"::ffff:192.0.2.7", "2001:db8::ffff:1"})
+        EXPECT_EQ(post(sameMachine), 429) << sameMachine;
+    EXPECT_EQ(post("192.0.2.8"), 200);
+    advance(30s);
+    EXPECT_EQ(post("192.0.2.7"), 200);
+    EXPECT_EQ(post("192.0.2.7"), 429);
+    EXPECT_EQ(stored("SELECT count(*) FROM proposals").toInt(), 6);
+}
+
 TEST_F(Site, ASocialProfileMakesItsOwnAccountAndOpensOnlyThat)
 {
     signUp("anna");
@@ -102,4 +160,188 @@ TEST_F(Site, TheSignInFormNeverLeadsToAForeignMachine)
                 Holds(R"(action="http://127.0.0.2:8058/sl_vk2.php")"));
     EXPECT_THAT(get("/authorize?redirect_uri=http://evil.example/sl_vk2.php").body,
                 Holds(R"(action="/sl_vk2.php")"));
+}
+
+TEST(HttpReader, ReadsWhateverThePiecesAndRefusesWhatPassesItsLimits)
+{
+    const QByteArray post = "POST /control-qq.php HTTP/1.1\r\n";
+    const QByteArray chunked = post + "Transfer-Encoding: Chunked\r\n\r\n";
+    const struct {
+        QByteArray bytes;
+        QByteArrayList seen;
+    } cases[] = {
+        {"GET /a?b=1 HTTP/1.1\r\nHost: x\r\n\r\n", {"GET /a?b=1 "}},
+        {post + "Content-Length: 3\r\n\r\nabc\r\nGET / HTTP/1.0\n\n",
+         {"POST /control-qq.php abc", "GET / close "}},
+        {post + "Connection: close\r\nContent-Length: 16\r\n\r\n0123456789abcdef",
+         {"POST /control-qq.php close 0123456789abcdef"}},
+        {chunked + "3;x=y\r\nabc\r\n2\r\nde\r\n0\r\nT: 1\r\n\r\n", {"POST /control-qq.php abcde"}},
+        {post + "Content-Length: 17\r\n\r\n", {"413"}},
+        {post + "Content-Length: 99999999999999999999\r\n\r\n", {"413"}},
+        {chunked + "8\r\n01234567\r\n9\r\n", {"413"}},
+        {chunked + "1\r\na\r\n" + QByteArray("1\r\na\r\n").repeated(15) + "0\r\n\r\n",
+         {"POST /control-qq.php " + QByteArray(16, 'a')}},
+        {chunked + "1;" + QByteArray(1024, 'x') + "\r\n", {"400"}},
+        {"GET /" + QByteArray(128, 'a'), {"431"}},
+        {post + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\nabc", {"400"}},
+        {post + "Content-Length: 1e1\r\n\r\n", {"400"}},
+        {post + "Content-Length: 1\r\nContent-Length: 2\r\n\r\n", {"400"}},
+        {post + "Transfer-Encoding: gzip\r\n\r\n", {"501"}},
+        {chunked + "3\r\nabcX\r\n", {"400"}},
+        {chunked + "x\r\n", {"400"}},
+        {"GET / HTTP/1.1\r\nA: b\r\n c\r\n\r\n", {"400"}},
+        {"GET / HTTP/2.0\r\n\r\n", {"400"}},
+        {"GET a HTTP/1.1\r\n\r\n", {"400"}},
+        {"GET / HTTP/1.1\r\n\r\n\x16\x03\x01\r\n\r\nGET / HTTP/1.1\r\n\r\n", {"GET / ", "400"}},
+    };
+    for (const auto& [bytes, seen] : cases) {
+        EXPECT_EQ(readInPieces(bytes, bytes.size()), seen) << bytes.toStdString();
+        EXPECT_EQ(readInPieces(bytes, 1), seen) << bytes.toStdString();
+    }
+}
+
+TEST(HttpReader, LetsABodyComeOnlyWhenItFits)
+{
+    host::HttpReader reader(64, 16);
+    QByteArray head = "POST / HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 3\r\n\r\n";
+    EXPECT_FALSE(reader.take(head));
+    EXPECT_TRUE(reader.takeContinue());
+    EXPECT_FALSE(reader.takeContinue());
+
+    host::HttpReader refusing(64, 16);
+    QByteArray tooLong = "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 17\r\n\r\n";
+    EXPECT_FALSE(refusing.take(tooLong));
+    EXPECT_FALSE(refusing.takeContinue());
+    EXPECT_EQ(refusing.refusal(), host::WebResponse::tooLarge);
+}
+
+namespace {
+
+using host::Millis;
+
+/// The site over loopback, to clients that a browser would never be.
+class SiteOverSockets : public Site {
+protected:
+    SiteOverSockets() { listen(); }
+
+    void listen()
+    {
+        restart();
+        host->listen();
+    }
+
+    struct Upload {
+        QByteArray reply;
+        qint64 sent = 0;
+        bool closed = false;
+    };
+
+    /// Writes the head, then pieces of the body as fast as the host takes them, until the host
+    /// closes the link or `bodySize` bytes are written; then waits for the host to close it.
+    Upload upload(const QByteArray& head, const QByteArray& piece, qint64 bodySize,
+                  Millis pause = 0ms)
+    {
+        QTcpSocket socket;
+        Upload result;
+        QObject::connect(&socket, &QTcpSocket::readyRead,
+                         [&] { result.reply += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, host->httpPort());
+        socket.write(head);
+        result.closed = waitFor([&] {
+            while (socket.state() == QTcpSocket::ConnectedState && result.sent < bodySize
+                   && socket.bytesToWrite() < 65'536) {
+                socket.write(piece);
+                result.sent += piece.size();
+                if (pause > 0ms) {
+                    QThread::msleep(pause.count());
+                    break;
+                }
+            }
+            return socket.state() == QTcpSocket::UnconnectedState;
+        });
+        return result;
+    }
+
+    QNetworkReply* fetch(const QString& path, const QByteArray& form = {})
+    {
+        QNetworkRequest request(
+            QUrl(QString("http://127.0.0.1:%1%2").arg(host->httpPort()).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        QNetworkReply* reply = form.isEmpty() ? network.get(request) : network.post(request, form);
+        waitFor([reply] { return reply->isFinished(); });
+        return reply;
+    }
+
+    static constexpr qint64 megabytes = 1 << 20;
+    const QByteArray post = "POST /control-qq.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const QByteArray wholeForm = "log=anna&thm=3&text=q&ans_c=a&ans_w1=b&ans_w2=c&ans_w3=d";
+    QNetworkAccessManager network;
+};
+
+} // namespace
+
+TEST_F(SiteOverSockets, ABodyPastTheLimitIsRefusedBeforeItHasCome)
+{
+    const QByteArray kilobyte(1024, 'a');
+    const Upload declared =
+        upload(post + "Content-Length: 62914560\r\n\r\n", kilobyte, 60 * megabytes);
+    const Upload chunked = upload(post + "Transfer-Encoding: chunked\r\n\r\n",
+                                  "400\r\n" + kilobyte + "\r\n", 60 * megabytes);
+    for (const Upload& refused : {declared, chunked}) {
+        EXPECT_TRUE(refused.closed);
+        EXPECT_THAT(refused.reply, Begins("HTTP/1.1 413 Content Too Large\r\n"));
+        EXPECT_LT(refused.sent, 16 * megabytes);
+    }
+    const Upload fitting = upload(post + "Content-Length: 16384\r\nConnection: close\r\n\r\n",
+                                  wholeForm + QByteArray(16384 - wholeForm.size(), ' '), 1);
+    EXPECT_THAT(fitting.reply, Begins("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(stored("SELECT count(*) FROM proposals").toInt(), 1);
+}
+
+TEST_F(SiteOverSockets, ARequestThatTricklesOrALinkThatIdlesIsClosed)
+{
+    options.limits.webRequestTime = 300ms;
+    listen();
+    const QDeadlineTimer patience(3s);
+    const Upload trickle =
+        upload("POST /control-qq.php HTTP/1.1\r\nContent-Length: 10000\r\n\r\n", "a", 10000, 50ms);
+    EXPECT_THAT(trickle.reply, Begins("HTTP/1.1 408 Request Timeout\r\n"));
+    const Upload idle = upload({}, {}, 0);
+    EXPECT_TRUE(idle.closed);
+    EXPECT_EQ(idle.reply, "");
+    EXPECT_FALSE(patience.hasExpired());
+}
+
+TEST_F(SiteOverSockets, EveryKindOfResponseSaysWhatItMayLoad)
+{
+    const QRegularExpression pagePolicy(
+        "^default-src 'none'; style-src 'sha256-([^']+)'; img-src data:; form-action (.+); "
+        "base-uri 'none'; frame-ancestors 'none'$");
+    const struct {
+        const char* path;
+        const char* formTargets;
+    } pages[] = {
+        {"/app_html/n_help.html", "'none'"},
+        {"/app_html/n_dis.html", "'none'"},
+        {"/task_help/1_10.html", "'none'"},
+        {"/authorize?redirect_uri=http://127.0.0.2:8058/sl_vk2.php", "http:"},
+    };
+    for (const auto& [path, formTargets] : pages) {
+        QNetworkReply* reply = fetch(path);
+        const QString body = reply->readAll();
+        const auto policy = pagePolicy.match(reply->rawHeader("Content-Security-Policy"));
+        ASSERT_TRUE(policy.hasMatch()) << path;
+        EXPECT_EQ(policy.captured(2), formTargets);
+        const QString sheet = body.section("<style>", 1).section("</style>", 0, 0);
+        EXPECT_EQ(policy.captured(1),
+                  QCryptographicHash::hash(sheet.toUtf8(), QCryptographicHash::Sha256).toBase64());
+        EXPECT_EQ(reply->rawHeader("X-Content-Type-Options"), "nosniff");
+    }
+    QNetworkReply* proposal = fetch("/control-qq.php", wholeForm);
+    EXPECT_EQ(proposal->readAll(), "result=ok");
+    for (QNetworkReply* reply : {proposal, fetch("/app_html/inet_test.txt"), fetch("/none")}) {
+        EXPECT_EQ(reply->rawHeader("Content-Security-Policy"),
+                  "default-src 'none'; frame-ancestors 'none'");
+        EXPECT_EQ(reply->rawHeader("X-Content-Type-Options"), "nosniff");
+    }
 }

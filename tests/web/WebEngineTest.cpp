@@ -18,6 +18,18 @@ extern "C" const char* __asan_default_options()
 
 namespace {
 
+/// What the engine said against the policies of the host's pages.
+QStringList policyComplaints;
+QtMessageHandler earlierHandler = nullptr;
+
+void notePolicyComplaint(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains("Content Security Policy"))
+        policyComplaints.append(text);
+    if (earlierHandler)
+        earlierHandler(type, context, text);
+}
+
 bool isEngineLoaded()
 {
     QFile maps("/proc/self/maps");
@@ -29,11 +41,14 @@ class RealWebView : public testing::Test {
 protected:
     void SetUp() override
     {
+        earlierHandler = qInstallMessageHandler(notePolicyComplaint);
         phone.options.realBrowser = true;
         game.restart(phone);
         phone.stage().show();
         phone.stage().activateWindow();
     }
+
+    void TearDown() override { qInstallMessageHandler(earlierHandler); }
 
     /// The engine keeps real time.
     bool eventually(const std::function<bool()>& isDone)
@@ -103,6 +118,10 @@ TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
     ASSERT_TRUE(comesTo("/app_html/n_about.html"));
     press(Qt::Key_Escape);
     ASSERT_FALSE(web().isOpen());
+    web().showHelpWeb();
+    ASSERT_TRUE(comesTo("/app_html/n_help.html"));
+    ASSERT_TRUE(activateFirstControlUntil([&] { return phone.page() == PageId::AcrMenuPage; }));
+    EXPECT_FALSE(web().isOpen());
 
     // A navigation that the bridge cancels is no load error; a redirect reaches the bridge.
     web().showWeb("http://server_command/?action=3", "Help");
@@ -117,6 +136,9 @@ TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
     phone.tap("Complete");
     game.settle();
     EXPECT_TRUE(phone.features().session.logined);
+
+    // The engine styles the plain text of an error as it likes, against the policy.
+    EXPECT_THAT(policyComplaints, IsEmpty());
 
     for (const QString& broken :
          {phone.shell().language.site + "/none", QString("http://127.0.0.1:1/")}) {
