@@ -2,8 +2,13 @@
 
 Tournaments::Tournaments(const FeatureContext& context) : Feature(context)
 {
-    // A connection that broke, or a list built anew, leaves no answer to wait for.
+    // A connection that broke, a registration that a later command took the place of before it
+    // went out, or a list built anew, leaves no answer to wait for.
     link.failed.connect([this] { endJoining(); });
+    link.displaced.connect([this](const CommandFrame& command) {
+        if (command::isAcceptTourn(command))
+            endJoining();
+    });
     pageSwitch.building.connect([this](PageId) { endJoining(); });
 }
 

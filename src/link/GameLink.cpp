@@ -61,6 +61,8 @@ void GameLink::write(const CommandFrame& command)
 
 void GameLink::close()
 {
+    // What the server sent before is not for whoever uses the app next.
+    getedTmpData.clear();
     if (gameSocket.isConnected())
         gameSocket.close();
 }

@@ -20,7 +20,7 @@ public:
     void setServer(const QString& host, quint16 port);
     /// While there is no connection, only the last command waits for one.
     void sendCommand(const CommandFrame& command);
-    /// Ends an open connection; nothing is sent again.
+    /// Ends an open connection; nothing is sent again, and no frame that came before is handled.
     void close();
     /// Blocks briefly until what was sent has left the process.
     void drain();

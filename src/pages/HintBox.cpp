@@ -15,6 +15,7 @@ void showHints(Shell& shell, Hints& hints, const HintList& list)
         return;
     box.node.setPos(input->x(), input->bottom());
     box.node.raise();
+    shell.windows.raise(); // Suggestions that come while a window is open go beneath it.
     box.width = input->width();
     box.y = box.gap = box.margin = std::round(box.PADDING / 2);
 

@@ -129,6 +129,8 @@ CommandFrame reportQst(const Credentials& player, const QString& complaint);
 CommandFrame getTourns(const Credentials& player, int kind);
 CommandFrame getTourn(const Credentials& player, const QString& tournamentId);
 CommandFrame acceptTourn(const Credentials& player, const QString& tournamentId);
+/// Whether `acceptTourn` made that command.
+bool isAcceptTourn(const CommandFrame& command);
 CommandFrame getOTournWp(const Credentials& player, const QString& tournamentId);
 CommandFrame ansOTourn(const Credentials& player, int answer);
 CommandFrame ansOTournOtn(const Credentials& player, int answer);

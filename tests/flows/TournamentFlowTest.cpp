@@ -74,6 +74,20 @@ TEST_F(TournamentFlow, JoinCountsOnceUntilTheServerAnswersOrCannot)
     EXPECT_EQ(host().received("accepttourn").size(), 4);
 }
 
+TEST_F(TournamentFlow, AJoinThatALaterCommandTookThePlaceOfCanBeTappedAgain)
+{
+    open(PageId::TournsPage, list);
+    host().hangUp();
+    tap("Join");
+    features().tournaments.pollWaiting();
+    advance(10ms);
+    EXPECT_THAT(host().received("accepttourn"), IsEmpty());
+
+    tap("Join");
+    advance(10ms);
+    EXPECT_THAT(host().received("accepttourn"), ElementsAre("anna|key|1"));
+}
+
 TEST(TournamentBegin, IsOnTheDevicesClock)
 {
     EXPECT_EQ(localBeginTime(22, 3 * 3600), "1:00");

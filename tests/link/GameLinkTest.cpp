@@ -90,6 +90,17 @@ TEST_F(Wire, ABurstIsHandledInOrderWithinAFewFramesWithoutFurtherBytes)
     EXPECT_EQ(heard, pushed << "late");
 }
 
+TEST_F(Wire, WhatIsLeftOfABurstWhenTheAppClosesTheConnectionIsDropped)
+{
+    host.pushBytes("[*-**ok#1#a**-*][*-**ok#1#b**-*][*-**ok#1#c**-*][*-**ok#1#d");
+    link.close();
+    clock.advance(50ms);
+    send("next");
+    host.pushBytes("**-*][*-**ok#1#e**-*]");
+
+    EXPECT_THAT(heard, ElementsAre("a", "b", "e"));
+}
+
 TEST_F(Wire, NeitherAnEndlessFrameNorAFailingHandlerCostsTheNextFrame)
 {
     link.replied.connect([this](const ReplyFrame&) {

@@ -24,6 +24,22 @@ TEST_F(Windowing, TheLaterWindowLiesOnTopButBackClosesTheSecondThenTheFirst)
     EXPECT_TRUE(shell().sideMenu.menuShowed);
 }
 
+TEST_F(Windowing, WhatArrivesWhileAWindowIsOpenGoesBeneathIt)
+{
+    open(PageId::SettingsPage);
+    type("hint", "Nor");
+    advance(1s);
+    shell().windows.showText(QString("Help"));
+    settle();
+    host().push("ok#17##North University!Nordic School");
+    settle();
+    const std::vector<Node*>& page = shell().content.nodes();
+    EXPECT_TRUE(std::ranges::find(page, &named("hintData"))
+                < std::ranges::find(page, &named("window2")));
+    tap("Nordic School");
+    EXPECT_EQ(named<Input>("hint").text(), "Nor");
+}
+
 TEST_F(Windowing, TheButtonUnderALongTextCanBeReachedAndNoWindowOutlivesItsPage)
 {
     const auto leave = [this] { features().account.goReg(); };

@@ -138,6 +138,11 @@ CommandFrame acceptTourn(const Credentials& player, const QString& tournamentId)
     return signedBy(player, "accepttourn", {tournamentId});
 }
 
+bool isAcceptTourn(const CommandFrame& command)
+{
+    return command.word() == u"accepttourn";
+}
+
 CommandFrame getOTournWp(const Credentials& player, const QString& tournamentId)
 {
     return signedBy(player, "getotournwp", {tournamentId});
