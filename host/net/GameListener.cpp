@@ -67,16 +67,18 @@ public:
     bool isIdle() const { return pacer.backlog() == 0; }
 
 private:
-    /// Hands in commands one by one, while the replies to those before have gone out.
+    /// Hands in one command a turn of the event loop, while the replies to those before have gone
+    /// out, so that the links take turns and a burst on one holds up the others by one command.
     void read()
     {
         while (mayHandIn()) {
-            if (const std::optional<QString> text = reader.getQr())
+            if (const std::optional<QString> text = reader.getQr()) {
                 dispatcher.receive(id, *text);
-            else if (socket->bytesAvailable() > 0)
-                reader.append(socket->read(readLimit));
-            else
+                return resume();
+            }
+            if (socket->bytesAvailable() == 0)
                 return;
+            reader.append(socket->read(readLimit));
         }
     }
 

@@ -59,6 +59,14 @@ struct Wire : TwoFrameReader {
 };
 
 /// A peer that writes and does not read: what it is sent stays in the kernel.
+/// A deployed host answers within a second whatever others do; the sanitizers make every command
+/// several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr host::Millis promptly = 3s;
+#else
+constexpr host::Millis promptly = 1s;
+#endif
+
 struct DeafWire {
     DeafWire(quint16 port, const QByteArray& bytes)
     {
@@ -277,7 +285,7 @@ TEST_F(Sockets, AFloodOfOnePlayerHoldsUpNobodyElseAndIsHungUpOn)
         while (!pause.hasExpired())
             QCoreApplication::processEvents();
     }
-    EXPECT_LT(slowest, 1000ms);
+    EXPECT_LT(slowest, promptly);
     EXPECT_TRUE(std::ranges::all_of(flood, &DeafWire::wasHungUpOn))
         << "its links kept waiting for their turn, and the sender ran out of patience";
 }
@@ -300,7 +308,7 @@ TEST_F(Sockets, AChatFloodIsTheSendersProblemNotTheRecipients)
     friendly.wire.socket.write(friendly.command("sendmess", {"recipient", "hello", "2"}));
     EXPECT_THAT(friendly.wire.await(1), ElementsAre("ok#11#recipient#hello"));
     EXPECT_TRUE(eventually([&] { return recipient.wire.frames.contains("ok#10#friendly#hello"); }));
-    EXPECT_LT(recipient.timeToAnswer("getfriends"), 1000ms);
+    EXPECT_LT(recipient.timeToAnswer("getfriends"), promptly);
     EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
     const host::Rate chat = options.limits.chatMessages;
     EXPECT_LE(recipient.wire.frames.count("ok#10#sender#spam"),
