@@ -70,7 +70,8 @@ template <class Integer>
 Integer whole(const QString& key, const QString& value)
 {
     const double number = positive(key, value);
-    if (number != std::floor(number) || number > std::numeric_limits<Integer>::max())
+    if (number != std::floor(number)
+        || number > static_cast<double>(std::numeric_limits<Integer>::max()))
         refuse(key, value);
     return static_cast<Integer>(number);
 }
