@@ -90,7 +90,7 @@ private:
     SymptomSearch symptomSearch;
 
     SitePages sitePages{options.packageFolder, ground.language, bank, diseases};
-    SocialStandIn socialStandIn{ground};
+    SocialStandIn socialStandIn{ground, options.limits.socialHandOversPerAddress};
     Proposals proposals{ground, options.limits.proposalsPerAddress};
 };
 

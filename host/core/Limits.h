@@ -34,10 +34,15 @@ struct Limits {
     qint64 longestWebHead = 16'384;
     /// A body beyond it is refused with 413, and the link closed, before it is held.
     qint64 longestWebBody = 16'384;
-    /// For a request to come whole, and for a link to lie idle; then it is closed, with 408.
+    /// For a request to come whole, and for a link to lie idle; then it is closed, with 408. A link
+    /// whose peer takes none of a reply for so long, or of what is left once it is closed, is cut.
     Millis webRequestTime = 20s;
+    /// Links to the site from one address; more are closed as soon as they come.
+    int webLinksPerAddress = 100;
     /// Question proposals from one address; more are refused with 429 and not stored.
     Rate proposalsPerAddress{.perSecond = 1.0 / 30, .burst = 20};
+    /// Social sign-ins handed over to one address; more are refused with 429 and store nothing.
+    Rate socialHandOversPerAddress{.perSecond = 1.0 / 5, .burst = 30};
 
     // Sign-in and accounts.
 

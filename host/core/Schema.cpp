@@ -88,6 +88,7 @@ constexpr const char* passingTables = R"(
 CREATE TEMP TABLE searches (player INT, mode INT, pool INT, since INT, UNIQUE (player, mode));
 CREATE TEMP TABLE passes (
     purpose INT, secret TEXT, network TEXT, name TEXT, expires_at INT, UNIQUE (purpose, secret));
+CREATE INDEX passes_by_expiry ON passes (expires_at);
 )";
 
 void runScript(Database& db, const QString& script)

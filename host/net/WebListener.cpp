@@ -1,18 +1,18 @@
 #include "host/net/WebListener.h"
 
+#include "host/core/Log.h"
 #include "host/net/HttpReader.h"
 
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <numeric>
+
 namespace host {
 namespace {
 
-/// Bounds the unread bytes that a link holds, and its work in a turn of the event loop.
+/// Bounds the unread bytes that a link holds.
 constexpr qint64 readBuffer = 16'384;
-
-/// A client that sends requests and reads no replies is not heard while this much waits for it.
-constexpr qint64 writeBacklog = 1'000'000;
 
 QByteArray reasonOf(WebResponse::Status status)
 {
@@ -62,17 +62,21 @@ public:
         deadline.callOnTimeout([this] { timeOut(); });
         deadline.start();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { read(); });
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { read(); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { noteProgress(); });
     }
 
     ~Link() { socket->disconnect(); }
 
     Q_DISABLE_COPY_MOVE(Link)
 
+    qint64 unsentBytes() const { return socket->bytesToWrite(); }
+
 private:
+    /// Answers at most one request, and only once the replies before it have gone out: the next
+    /// waits for them to be written, which is a later turn of the event loop.
     void read()
     {
-        while (isOpen && socket->bytesToWrite() < writeBacklog) {
+        while (isOpen && socket->bytesToWrite() == 0) {
             if (unread.isEmpty())
                 unread = socket->read(readBuffer);
             if (unread.isEmpty())
@@ -86,7 +90,7 @@ private:
             if (reader.takeContinue())
                 socket->write("HTTP/1.1 100 Continue\r\n\r\n");
             if (request)
-                answer(*request);
+                return answer(*request);
         }
     }
 
@@ -103,26 +107,45 @@ private:
             close();
     }
 
+    /// A peer that takes any bytes of an open link is given the whole time again.
+    void noteProgress()
+    {
+        if (isOpen)
+            deadline.start();
+        read();
+    }
+
     void refuse(WebResponse::Status status)
     {
         socket->write(encoded(WebResponse::plain(status, reasonOf(status)), true, false));
         close();
     }
 
-    /// A request that has begun is told why it ends; an idle link is just closed.
+    /// A peer that has taken nothing for the whole time, of a reply or of what was left when the
+    /// link was closed, is cut off: its bytes would wait for ever. A request that has begun is told
+    /// why it ends; an idle link is just closed.
     void timeOut()
     {
+        if (!isOpen || socket->bytesToWrite() > 0)
+            return cutOff();
         if (reader.hasBegun())
-            refuse(WebResponse::timedOut);
-        else
-            close();
+            return refuse(WebResponse::timedOut);
+        close();
     }
 
+    /// Sends what is left, for at most the time that a request has.
     void close()
     {
         isOpen = false;
-        deadline.stop();
+        deadline.start();
         socket->disconnectFromHost();
+    }
+
+    void cutOff()
+    {
+        qCInfo(hostLog) << "A web link from" << socket->peerAddress()
+                        << "read nothing for too long, so it was cut off";
+        socket->abort();
     }
 
     std::unique_ptr<QTcpSocket> socket;
@@ -149,12 +172,33 @@ std::optional<QString> WebListener::listen(const QHostAddress& address, quint16 
     return listener.listen(address, port) ? std::nullopt : std::optional(listener.errorString());
 }
 
+qint64 WebListener::unsentBytes() const
+{
+    return std::accumulate(links.begin(), links.end(), qint64(0),
+                           [](qint64 sum, const Link& link) { return sum + link.unsentBytes(); });
+}
+
+/// An address at its limit of links is refused at once, so that its idle links cannot take every
+/// descriptor of the host.
 void WebListener::accept(QTcpSocket* socket)
 {
+    const QString sender = senderOf(socket->peerAddress());
+    int& count = linksPerSender[sender];
+    if (count >= limits.webLinksPerAddress) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++count;
     const auto entry = links.emplace(links.end(), socket, limits, respond);
     // Queued, because the socket may close in the middle of a reply.
     QObject::connect(
-        socket, &QTcpSocket::disconnected, &listener, [this, entry] { links.erase(entry); },
+        socket, &QTcpSocket::disconnected, &listener,
+        [this, entry, sender] {
+            links.erase(entry);
+            if (--linksPerSender[sender] == 0)
+                linksPerSender.remove(sender);
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

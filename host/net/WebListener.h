@@ -11,6 +11,9 @@ namespace host {
 
 /// The HTTP side: hands every request to one responder. It reads each request itself, so that
 /// one that is too big or too slow is refused before it is held.
+///
+/// A link is read only once its earlier replies have gone out, one request a turn of the event
+/// loop: a peer that sends requests and reads nothing holds one reply, and the links take turns.
 class WebListener {
 public:
     WebListener(const Limits& limits, Routes::Responder respond);
@@ -21,6 +24,11 @@ public:
     std::optional<QString> listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return listener.serverPort(); }
 
+    qsizetype linkCount() const { return links.size(); }
+
+    /// The bytes written to the links that their peers have not taken.
+    qint64 unsentBytes() const;
+
 private:
     class Link;
 
@@ -30,6 +38,7 @@ private:
     Routes::Responder respond;
     QTcpServer listener;
     std::list<Link> links;
+    QHash<QString, int> linksPerSender;
 };
 
 } // namespace host

@@ -13,18 +13,6 @@ bool isWhole(const WebRequest& form)
               });
 }
 
-/// One key for all the addresses that one machine may take: an IPv4 address, or an IPv6 network
-/// of 64 bits.
-QString senderOf(const QHostAddress& peer)
-{
-    bool isIPv4 = false;
-    const quint32 ipv4 = peer.toIPv4Address(&isIPv4);
-    if (isIPv4)
-        return QHostAddress(ipv4).toString();
-    const Q_IPV6ADDR ipv6 = peer.toIPv6Address();
-    return QByteArray(reinterpret_cast<const char*>(ipv6.c), 8).toHex();
-}
-
 } // namespace
 
 void Proposals::addRoutes(Routes& routes)

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "host/accounts/SocialPasses.h"
+#include "host/core/RateLimit.h"
 #include "host/web/Routes.h"
 
 namespace host {
 
 /// Stands in for the five social networks and their redirect scripts. It asks for a name and no
-/// password, so it proves nothing about who signs in.
+/// password, so it proves nothing about who signs in. A person runs a redirect script once a
+/// sign-in, so what bounds them is the address that they come from.
 class SocialStandIn {
 public:
     struct Network;
 
-    explicit SocialStandIn(Ground& ground) : ground(ground), passes(ground) {}
+    SocialStandIn(Ground& ground, Rate perAddress)
+        : ground(ground), passes(ground), perAddress(perAddress)
+    {
+    }
 
     void addRoutes(Routes& routes);
 
@@ -21,6 +26,7 @@ private:
 
     Ground& ground;
     SocialPasses passes;
+    RateLimit<QString> perAddress;
 };
 
 } // namespace host

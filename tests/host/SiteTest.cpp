@@ -1,10 +1,12 @@
 #include "host/HostFixture.h"
 #include "host/net/HttpReader.h"
+#include "host/net/WebListener.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
@@ -12,9 +14,17 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition)
+/// How late a link may be cut off: a deployed host acts within a second whatever others do, and
+/// the sanitizers make it several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr host::Millis cutOffMargin = 3s;
+#else
+constexpr host::Millis cutOffMargin = 1s;
+#endif
+
+bool waitFor(const std::function<bool()>& condition, host::Millis patience = 20s)
 {
-    const QDeadlineTimer deadline(20s);
+    const QDeadlineTimer deadline(patience);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
@@ -152,6 +162,47 @@ TEST_F(Site, TheBrowsersReturnWorksOnceBrieflyAndForTheSamePeer)
     get("/sl_gl2.php?code=anna");
     advance(3min);
     EXPECT_EQ(connect().call({"socialdata", ""}), "error#47");
+}
+
+TEST_F(Site, OneMachineIsHandedOnlySoManySignIns)
+{
+    options.limits.socialHandOversPerAddress = {.perSecond = 1.0 / 5, .burst = 3};
+    restart();
+    const auto redirect = [this](const char* path, const char* peer) {
+        return host->respond({.url = QUrl(path), .peer = QHostAddress(peer)});
+    };
+    for (int signIn = 0; signIn < 3; ++signIn)
+        EXPECT_EQ(redirect("/sl_vk2.php?code=anna", "192.0.2.7").status, 302);
+    for (const char* path : {"/sl_gl2.php?code=anna", "/sl_fb2_en.php?error=denied"})
+        EXPECT_EQ(redirect(path, "::ffff:192.0.2.7").status, 429) << path;
+    TestApp& refused = connect();
+    refused.address = QHostAddress("192.0.2.7");
+    EXPECT_EQ(refused.call({"socialdata", ""}), "error#47") << "the browser's return was stored";
+
+    const Fields other(redirect("/sl_vk2.php?code=boris", "192.0.2.8").location, "&");
+    EXPECT_THAT(connect().call({"socialdata", other.text(5).section('=', 1)}), Begins("ok#58#"));
+    advance(5s);
+    EXPECT_EQ(redirect("/sl_vk2.php?code=anna", "192.0.2.7").status, 302);
+    EXPECT_EQ(redirect("/sl_vk2.php?code=anna", "192.0.2.7").status, 429);
+}
+
+TEST_F(Site, AHandOverCostsNoMoreWhileManyAreOutstanding)
+{
+    options.limits.socialHandOversPerAddress = {.perSecond = 1, .burst = 1e9};
+    restart();
+    const auto millisecondsFor = [this](int handOvers) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int count = 0; count < handOvers; ++count)
+            host->respond({.url = QUrl("/sl_vk2.php?code=anna")});
+        return timer.elapsed();
+    };
+    const qint64 fewOutstanding = millisecondsFor(1000);
+    const QDeadlineTimer patience(10s);
+    for (int outstanding = 1000; outstanding < 20'000 && !patience.hasExpired();
+         outstanding += 1000)
+        millisecondsFor(1000);
+    EXPECT_LT(millisecondsFor(1000), 3 * fewOutstanding + 50);
 }
 
 TEST_F(Site, TheSignInFormNeverLeadsToAForeignMachine)
@@ -344,4 +395,89 @@ TEST_F(SiteOverSockets, EveryKindOfResponseSaysWhatItMayLoad)
                   "default-src 'none'; frame-ancestors 'none'");
         EXPECT_EQ(reply->rawHeader("X-Content-Type-Options"), "nosniff");
     }
+}
+
+namespace {
+
+/// A web listener of its own, which answers "/big" with 8 MB and anything else with 100 KB.
+class WebLinks : public testing::Test {
+protected:
+    WebLinks() { listener.listen(QHostAddress::LocalHost, 0); }
+
+    static host::WebResponse answer(const host::WebRequest& request)
+    {
+        const qsizetype size = request.url.path() == "/big" ? 8 << 20 : 100'000;
+        return host::WebResponse::plain(host::WebResponse::ok, QByteArray(size, 'x'));
+    }
+
+    std::unique_ptr<QTcpSocket> open(const QHostAddress& from, const QByteArray& requests) const
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(from);
+        socket->connectToHost(QHostAddress::LocalHost, listener.port());
+        socket->write(requests);
+        return socket;
+    }
+
+    static bool isServed(QTcpSocket& socket) { return socket.peek(15) == "HTTP/1.1 200 OK"; }
+
+    host::Limits limits;
+    host::WebListener listener{limits, &answer};
+};
+
+} // namespace
+
+TEST_F(WebLinks, APeerThatReadsNothingHoldsLittleAndIsCutOffInTime)
+{
+    limits.webRequestTime = 500ms;
+    const struct {
+        const char* name;
+        QByteArray requests;
+    } deafPeers[] = {
+        {"pipelining", QByteArray("GET /picture HTTP/1.1\r\n\r\n").repeated(300)},
+        {"closing", "GET /big HTTP/1.1\r\nConnection: close\r\n\r\n"},
+    };
+    for (const auto& [name, requests] : deafPeers) {
+        const std::unique_ptr<QTcpSocket> deaf = open(QHostAddress::LocalHost, requests);
+        deaf->setReadBufferSize(1);
+        QElapsedTimer lasted;
+        lasted.start();
+        qint64 mostHeld = 0;
+        waitFor(
+            [&] {
+                mostHeld = std::max(mostHeld, listener.unsentBytes());
+                return lasted.elapsed() > 200 && listener.linkCount() == 0;
+            },
+            5s);
+        EXPECT_LT(Millis(lasted.elapsed()), limits.webRequestTime + cutOffMargin) << name;
+        if (requests.count("GET") > 1) {
+            EXPECT_LT(mostHeld, 2 * 100'000) << "more than one reply waited for the peer";
+        }
+    }
+}
+
+TEST_F(WebLinks, AnAddressAtItsLimitOfLinksIsRefusedAndAnotherIsNot)
+{
+    limits.webLinksPerAddress = 3;
+    const QByteArray request = "GET /page HTTP/1.1\r\n\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int link = 0; link < 5; ++link)
+        crowd.push_back(open(QHostAddress::LocalHost, request));
+    const auto count = [&crowd](const std::function<bool(QTcpSocket&)>& what) {
+        return std::ranges::count_if(crowd, [&](const auto& socket) { return what(*socket); });
+    };
+    const auto isClosed = [](QTcpSocket& socket) {
+        return socket.state() == QTcpSocket::UnconnectedState;
+    };
+    ASSERT_TRUE(waitFor([&] { return count(isServed) + count(isClosed) == 5; }));
+    EXPECT_EQ(count(isServed), 3);
+
+    const std::unique_ptr<QTcpSocket> other = open(QHostAddress("127.0.0.2"), request);
+    EXPECT_TRUE(waitFor([&] { return isServed(*other); }));
+    QTcpSocket& leaving =
+        **std::ranges::find_if(crowd, [](const auto& socket) { return isServed(*socket); });
+    leaving.disconnectFromHost();
+    ASSERT_TRUE(waitFor([this] { return listener.linkCount() == 3; }));
+    const std::unique_ptr<QTcpSocket> again = open(QHostAddress::LocalHost, request);
+    EXPECT_TRUE(waitFor([&] { return isServed(*again); })) << "a link that left counts no more";
 }
