@@ -41,6 +41,7 @@ constexpr Setting settings[] = {
     {"signInMemory", &Limits::signInMemory},
     {"recoveryLettersPerEmail", &Limits::recoveryLettersPerEmail},
     {"recoveryLettersPerAddress", &Limits::recoveryLettersPerAddress},
+    {"registrationsPerAddress", &Limits::registrationsPerAddress},
 };
 
 struct Unit {
