@@ -5,10 +5,24 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace host {
 
 constexpr Millis recoveryLifetime = 24h;
 constexpr int recoveryPasswordBytes = 6;
+
+namespace {
+
+/// Slow work for an address that has taken more of its burst lately waits behind that of one that
+/// has taken less, and all of it behind a clean sign-in.
+int priorityAfter(const RateLimit<QString>& limit, Rate rate, const QString& address, Millis now)
+{
+    const double taken = limit.wait(address, now, rate.burst).count() * rate.perSecond / 1000;
+    return -std::max(1, static_cast<int>(std::lround(taken)));
+}
+
+} // namespace
 
 void PasswordSignIn::addCommands(Commands& commands)
 {
@@ -21,6 +35,7 @@ void PasswordSignIn::addCommands(Commands& commands)
 
 void PasswordSignIn::registerAccount(Request& request)
 {
+    limitRegistrations(request);
     const QString email = request.fields.text(1).trimmed();
     const QString login = request.fields.text(2).trimmed();
     const QString password = request.fields.text(3);
@@ -76,14 +91,31 @@ QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
     return (player != 0 ? society.players.loginOf(player) : login.trimmed()).toCaseFolded();
 }
 
-/// Every request counts for its address, so that addresses cannot be tried in bulk either.
-void PasswordSignIn::limitLetters(const Request& request, const QString& email)
+QString PasswordSignIn::addressOf(const Request& request) const
+{
+    const Connection* connection = ground.peers.find(request.connection);
+    return connection ? networkOf(connection->peerAddress()) : QString();
+}
+
+/// Every request counts, refused or not, so that e-mails cannot be tried in bulk here either.
+void PasswordSignIn::limitRegistrations(Request& request)
 {
     const Millis now = ground.now();
-    const Connection* connection = ground.peers.find(request.connection);
-    const QString address = connection ? networkOf(connection->peerAddress()) : QString();
+    const QString address = addressOf(request);
+    require(registrationsPerAddress.take(address, now), ErrorCode::serverOverloadError);
+    request.slowWorkPriority =
+        priorityAfter(registrationsPerAddress, limits.registrationsPerAddress, address, now);
+}
+
+/// Every request counts for its address, so that addresses cannot be tried in bulk either.
+void PasswordSignIn::limitLetters(Request& request, const QString& email)
+{
+    const Millis now = ground.now();
+    const QString address = addressOf(request);
     require(lettersPerAddress.take(address, now) && lettersPerEmail.take(email.toCaseFolded(), now),
             ErrorCode::serverOverloadError);
+    request.slowWorkPriority =
+        priorityAfter(lettersPerAddress, limits.recoveryLettersPerAddress, address, now);
 }
 
 PasswordSignIn::Hashes PasswordSignIn::hashesOf(PlayerId player)

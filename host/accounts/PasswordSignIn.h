@@ -12,8 +12,10 @@ public:
     PasswordSignIn(const Options& options, Ground& ground, Society& society, Status& status)
         : hasher(options.hasher), outboxPath(options.dataFolder + "/outbox.txt"), ground(ground),
           society(society), status(status), credentials(ground, society),
-          throttle(options.limits, ground), lettersPerEmail(options.limits.recoveryLettersPerEmail),
-          lettersPerAddress(options.limits.recoveryLettersPerAddress)
+          throttle(options.limits, ground), limits(options.limits),
+          lettersPerEmail(limits.recoveryLettersPerEmail),
+          lettersPerAddress(limits.recoveryLettersPerAddress),
+          registrationsPerAddress(limits.registrationsPerAddress)
     {
     }
 
@@ -33,7 +35,9 @@ private:
     void sendNewPassword(Request& request);
 
     QString throttleKeyOf(PlayerId player, const QString& login);
-    void limitLetters(const Request& request, const QString& email);
+    QString addressOf(const Request& request) const;
+    void limitRegistrations(Request& request);
+    void limitLetters(Request& request, const QString& email);
     Hashes hashesOf(PlayerId player);
     void finishLogin(Request& request, PlayerId player, const QString& matchedHash);
     void startRecovery(PlayerId player, const QString& hash);
@@ -46,8 +50,10 @@ private:
     Status& status;
     Credentials credentials;
     SignInThrottle throttle;
+    const Limits& limits;
     RateLimit<QString> lettersPerEmail;
     RateLimit<QString> lettersPerAddress;
+    RateLimit<QString> registrationsPerAddress;
 };
 
 } // namespace host

@@ -33,6 +33,7 @@ bool SignInThrottle::admit(Request& request, const QString& login)
     const Millis now = ground.now();
     const Keys keys = keysOf(request, login);
     if (freeAt(keys) <= now) {
+        request.slowWorkPriority = priorityOf(keys, now);
         strike(keys, now);
         return true;
     }
@@ -58,7 +59,6 @@ void SignInThrottle::resumeDue()
         } else if (freeAt(it->keys) > now) {
             ++it;
         } else {
-            strike(it->keys, now);
             const Resumption resume = std::move(it->resume);
             it = parked.erase(it);
             resume(refusedUnchecked());
@@ -77,6 +77,16 @@ Millis SignInThrottle::freeAt(const Keys& keys) const
     return std::max(logins.freeAt(keys.login), addresses.freeAt(keys.address));
 }
 
+/// Those of the login count before those of the address: a guesser spread over addresses taints
+/// each login that it tries, and a neighbour behind the guesser's address comes with her own.
+int SignInThrottle::priorityOf(const Keys& keys, Millis now) const
+{
+    constexpr int scale = 1000;
+    const int ofLogin = std::min(logins.recentCount(keys.login, now), scale);
+    const int ofAddress = std::min(addresses.recentCount(keys.address, now), scale - 1);
+    return -(ofLogin * scale + ofAddress);
+}
+
 void SignInThrottle::strike(const Keys& keys, Millis now)
 {
     logins.strike(keys.login, now);
@@ -90,6 +100,12 @@ void SignInThrottle::Strikes::strike(const QString& key, Millis now)
     if (now >= record.freeAt + limits.signInMemory)
         record.count = 0;
     record.freeAt = now + delayAfter(++record.count);
+}
+
+int SignInThrottle::Strikes::recentCount(const QString& key, Millis now) const
+{
+    const auto found = records.constFind(key);
+    return found != records.cend() && now < found->freeAt + limits.signInMemory ? found->count : 0;
 }
 
 void SignInThrottle::Strikes::forgiveOne(const QString& key)

@@ -44,6 +44,11 @@ struct Request {
     /// shared, and returns the rest of the command. Only this connection waits for it.
     std::function<Handler()> slowWork;
 
+    /// Slow work waits for a thread behind all work of a higher priority, and behind the earlier
+    /// work of its own. A clean sign-in has 0; work for a sender that failed or flooded lately has
+    /// less, so that no one can hold up another's by queueing up their own.
+    int slowWorkPriority = 0;
+
     /// Or it may park the command without a thread: only this connection waits, until whoever
     /// holds the resumption handed to the function left here calls it.
     std::function<void(Resumption)> park;

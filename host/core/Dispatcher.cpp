@@ -32,6 +32,12 @@ Dispatcher::Dispatcher(Ground& ground, const Commands& commands, const Limits& l
     retry.callOnTimeout([this] { resumeHeld(); });
 }
 
+Dispatcher::~Dispatcher()
+{
+    for (auto& [id, inbox] : inboxes)
+        *inbox.dropped = true;
+}
+
 ConnectionId Dispatcher::connect(Connection& connection)
 {
     const ConnectionId id = ground.peers.add(connection);
@@ -182,13 +188,14 @@ void Dispatcher::startSlowWork(Request request)
         return perform(request, outcomeOf(work));
     Inbox& inbox = inboxes.at(request.connection);
     inbox.waitsForSlowWork = true;
-    workers.start([this, request, work, dropped = inbox.dropped] {
+    const auto run = [this, request, work, dropped = inbox.dropped] {
         if (*dropped)
             return;
         QMetaObject::invokeMethod(
             &mainThread, [this, request, rest = outcomeOf(work)] { resume(request, rest); },
             Qt::QueuedConnection);
-    });
+    };
+    workers.start(run, request.slowWorkPriority);
 }
 
 void Dispatcher::resume(const Request& request, const Handler& rest)

@@ -23,6 +23,9 @@ public:
     Dispatcher(Ground& ground, const Commands& commands, const Limits& limits,
                bool slowWorkInBackground);
 
+    /// Waits for the slow work under way, and starts none that is still waiting.
+    ~Dispatcher();
+
     ConnectionId connect(Connection& connection);
     void receive(ConnectionId id, const QString& text);
 

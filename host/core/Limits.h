@@ -57,6 +57,8 @@ struct Limits {
     /// Recovery letters to one e-mail, and asked for from one address.
     Rate recoveryLettersPerEmail{.perSecond = 1.0 / 3600, .burst = 3};
     Rate recoveryLettersPerAddress{.perSecond = 1.0 / 600, .burst = 10};
+    /// Registrations asked for from one address, made or refused; more are refused with error 17.
+    Rate registrationsPerAddress{.perSecond = 1.0 / 60, .burst = 60};
 };
 
 } // namespace host

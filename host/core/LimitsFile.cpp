@@ -43,6 +43,7 @@ constexpr Setting settings[] = {
     {"signInMemory", &Limits::signInMemory},
     {"recoveryLettersPerEmail", &Limits::recoveryLettersPerEmail},
     {"recoveryLettersPerAddress", &Limits::recoveryLettersPerAddress},
+    {"registrationsPerAddress", &Limits::registrationsPerAddress},
 };
 
 struct Unit {

@@ -76,6 +76,38 @@ constexpr LookAlike lookAlikes[] = {
     {u'ρ', u'p'},
     {u'υ', u'u'},
     {u'χ', u'x'},
+    // Latin small capitals and other letters of phonetics that pass for plain ones.
+    {u'ᴀ', u'A'},
+    {u'ʙ', u'B'},
+    {u'ᴄ', u'C'},
+    {u'ᴅ', u'D'},
+    {u'ᴇ', u'E'},
+    {u'ꜰ', u'F'},
+    {u'ɢ', u'G'},
+    {u'ʜ', u'H'},
+    {u'ɪ', u'i'},
+    {u'ᴊ', u'J'},
+    {u'ᴋ', u'K'},
+    {u'ʟ', u'L'},
+    {u'ᴍ', u'M'},
+    {u'ɴ', u'N'},
+    {u'ᴏ', u'O'},
+    {u'ᴘ', u'P'},
+    {u'ʀ', u'R'},
+    {u'ꜱ', u'S'},
+    {u'ᴛ', u'T'},
+    {u'ᴜ', u'U'},
+    {u'ᴠ', u'V'},
+    {u'ᴡ', u'W'},
+    {u'ʏ', u'Y'},
+    {u'ᴢ', u'Z'},
+    {u'ɑ', u'a'},
+    {u'ɡ', u'g'},
+    {u'ı', u'i'},
+    {u'ɩ', u'i'},
+    {u'ȷ', u'j'},
+    {u'Ɩ', u'l'},
+    {u'ǀ', u'l'},
     // Latin letters, digits and marks.
     {u'I', u'l'},
     {u'0', u'o'},
@@ -107,14 +139,35 @@ QChar::Script scriptGroup(QChar::Script script)
     }
 }
 
+/// Marks fall away from these, whose letters a reader could take for Latin ones, and from digits
+/// and signs; elsewhere, as on a kana or an Indic letter, a mark may tell two words apart.
+bool passesForLatin(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString likenessOf(const QString& login)
 {
-    QString alike = login.normalized(QString::NormalizationForm_KC);
-    for (QChar& each : alike)
-        each = lookAlikeTable().value(each, each);
-    return alike.toCaseFolded();
+    QString alike;
+    QChar::Script base = QChar::Script_Unknown;
+    for (const QChar each : login.normalized(QString::NormalizationForm_KD)) {
+        if (each.category() != QChar::Mark_NonSpacing)
+            base = each.script();
+        else if (passesForLatin(base))
+            continue;
+        alike += lookAlikeTable().value(each, each);
+    }
+    return alike.toCaseFolded().normalized(QString::NormalizationForm_KC);
 }
 
 bool mixesScripts(const QString& login)

@@ -5,8 +5,9 @@
 namespace host {
 
 /// The form in which two logins that a reader could take for each other are equal: compatibility
-/// forms and letter case fall away, and the Cyrillic and Greek letters that look like Latin ones,
-/// the digits that look like letters, and the joining marks "-", "." and "_" become one.
+/// forms, letter case and the marks on Latin, Greek and Cyrillic letters fall away, and the
+/// Cyrillic, Greek and rarer Latin letters that look like plain Latin ones, the digits that look
+/// like letters, and the joining marks "-", "." and "_" become one.
 QString likenessOf(const QString& login);
 
 /// Whether the letters come from more than one script. Digits and marks belong to none.

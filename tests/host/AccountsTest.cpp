@@ -45,13 +45,35 @@ TEST_F(Accounts, RegistrationNamesWhatIsWrong)
                 Begins("ok#37#"));
 }
 
+TEST_F(Accounts, RegistrationsFromOneAddressAreLimitedMadeOrRefused)
+{
+    signUp("anna");
+    const auto registerFrom = [this](const char* address, const QString& login,
+                                     const QString& password = "password") {
+        TestApp& app = connect();
+        app.address = QHostAddress(address);
+        return app.call({"register", "", login + "@example.org", login, password, password});
+    };
+    EXPECT_EQ(registerFrom("10.0.0.1", "anna", "x"), "error#14");
+    const int burst = static_cast<int>(options.limits.registrationsPerAddress.burst);
+    for (int number = 1; number < burst; ++number)
+        EXPECT_THAT(registerFrom("10.0.0.1", QString("student%1").arg(number)), Begins("ok#37#"));
+    EXPECT_EQ(registerFrom("10.0.0.1", "anna", "x"), "error#17") << "the e-mail is not tried";
+    EXPECT_EQ(registerFrom("10.0.0.1", "late"), "error#17");
+    EXPECT_THAT(registerFrom("10.0.1.1", "other"), Begins("ok#37#"));
+    advance(1min);
+    EXPECT_THAT(registerFrom("10.0.0.1", "late"), Begins("ok#37#"));
+    EXPECT_EQ(registerFrom("10.0.0.1", "later"), "error#17");
+}
+
 TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
 {
     signUp("alice");
     const std::pair<QString, int> cases[] = {
-        {"аlice", 15}, {"alicе", 15},  {"Βot_Ada", 15},  {"Bоt_Ada", 15},
-        {"Аннa", 15},  {"ａlice", 14}, {"Bot-Ada", 14},  {"B0T.eve", 14},
-        {"aIice", 14}, {"аӏісе", 14},  {"ＢＯＴ_x", 14},
+        {"аlice", 15}, {"alicе", 15},   {"Βot_Ada", 15},  {"Bоt_Ada", 15},
+        {"Аннa", 15},  {"ａlice", 14},  {"Bot-Ada", 14},  {"B0T.eve", 14},
+        {"aIice", 14}, {"аӏісе", 14},   {"ＢＯＴ_x", 14}, {"ɑlice", 14},
+        {"alıce", 14}, {"ʙot_Ada", 14}, {"aḷice", 14},    {"ᴀʟɪᴄᴇ", 14},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {
@@ -91,39 +113,89 @@ TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
     EXPECT_EQ(anna.ask("fly"), "error#1");
 }
 
-TEST_F(Accounts, GuessesAtOneLoginGetAboutTenVerdictsInTenSecondsAndTheOwnerGetsInAfterwards)
-{
-    signUp("anna");
-    std::vector<TestApp*> guessers;
-    for (int number = 1; number <= 4; ++number) {
-        guessers.push_back(&connect());
-        guessers.back()->address = QHostAddress(QString("10.0.0.%1").arg(number));
-    }
-    std::map<TestApp*, int> sent;
-    int guesses = 0;
-    for (int step = 0; step < 100; ++step) {
-        for (TestApp* guesser : guessers) {
-            if (guesser->inbox.size() < sent[guesser])
-                continue;
-            ++sent[guesser];
-            // The right password comes while the login has to wait, and is not even checked.
-            const QString guess = ++guesses == 8 ? "password" : QString("guess%1").arg(guesses);
-            host->receive(guesser->id, QStringList{"login", "", "ANNA", guess}.join("*-*-*"));
+/// Links from four addresses, each of which guesses anna's password again once its last guess is
+/// answered. The host checks passwords on the spot, so a guess that is answered at once was
+/// checked.
+class AccountsUnderGuessing : public HostFixture {
+protected:
+    AccountsUnderGuessing()
+    {
+        signUp("anna");
+        for (int number = 1; number <= 4; ++number) {
+            guessers.push_back(&connect());
+            guessers.back()->address = QHostAddress(QString("10.0.0.%1").arg(number));
         }
-        advance(100ms);
     }
-    QStringList verdicts;
-    for (TestApp* guesser : guessers)
-        verdicts += guesser->inbox;
-    EXPECT_GE(guesses, 12);
-    EXPECT_THAT(verdicts.size(), testing::AllOf(testing::Ge(6), testing::Le(11)));
-    EXPECT_THAT(verdicts, testing::Each(Eq("error#10")));
+
+    /// In steps of 100 ms. The guess numbered `right` is the password.
+    void guessFor(host::Millis span, int right = 0)
+    {
+        for (; span > 0ms; span -= 100ms) {
+            for (TestApp* guesser : guessers) {
+                if (guesser->inbox.size() < sent[guesser])
+                    continue;
+                ++sent[guesser];
+                const QString guess =
+                    ++guesses == right ? "password" : QString("guess%1").arg(guesses);
+                host->receive(guesser->id, QStringList{"login", "", "ANNA", guess}.join("*-*-*"));
+                checked += guesser->inbox.size() == sent[guesser] ? 1 : 0;
+            }
+            advance(100ms);
+        }
+    }
+
+    QStringList verdicts() const
+    {
+        QStringList all;
+        for (const TestApp* guesser : guessers)
+            all += guesser->inbox;
+        return all;
+    }
+
+    std::vector<TestApp*> guessers;
+    std::map<TestApp*, qsizetype> sent;
+    int guesses = 0;
+    int checked = 0;
+};
+
+TEST_F(AccountsUnderGuessing, AboutTenGuessesInTenSecondsAreCheckedAndTheRestRefusedAfterTheirWait)
+{
+    // The right password comes while the login has to wait, and is not even checked.
+    guessFor(10s, 8);
+    EXPECT_GT(guesses, 2 * checked) << "most guesses came while the login had to wait";
+    EXPECT_THAT(checked, testing::AllOf(testing::Ge(6), testing::Le(11)));
+    EXPECT_THAT(verdicts(), testing::Each(Eq("error#10")));
+    EXPECT_GE(verdicts().size(), guesses - 4)
+        << "each waiting guess is answered when its wait ends";
 
     for (TestApp* guesser : guessers)
         host->disconnect(guesser->id);
     advance(options.limits.longestSignInDelay);
     EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
     EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the owner's sign-in wiped the failures";
+}
+
+TEST_F(AccountsUnderGuessing, TheOwnerRetryingEveryThreeSecondsGetsInWithinTheLongestWait)
+{
+    guessFor(12s);
+    const QDateTime stopped = now;
+    TestApp& owner = connect();
+    owner.address = QHostAddress("10.0.1.1");
+    constexpr host::Millis retryGap = 3s;
+    constexpr host::Millis tick = 100ms;
+    QString verdict;
+    for (int attempt = 0; attempt < 30 && !verdict.startsWith("ok#3#"); ++attempt) {
+        advance(retryGap);
+        verdict = owner.call({"login", "", "anna", "password"});
+        for (int step = 0; step < 400 && verdict == "no reply"; ++step) {
+            advance(tick);
+            verdict = owner.inbox.isEmpty() ? verdict : owner.inbox.takeFirst();
+        }
+    }
+    EXPECT_THAT(verdict, Begins("ok#3#"));
+    EXPECT_LE(host::Millis(stopped.msecsTo(now)),
+              options.limits.longestSignInDelay + retryGap + tick)
+        << "her attempts while the last wait lasted did not lengthen it";
 }
 
 TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)

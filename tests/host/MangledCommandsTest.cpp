@@ -29,6 +29,7 @@ TEST_F(MangledCommands, EveryWordIsKnownAndSurvivesAnyFields)
     // Error 17 is a failure here, and every reply is awaited.
     options.limits.freeSignInFailuresPerLogin = options.limits.freeSignInFailuresPerAddress = 1e6;
     options.limits.recoveryLettersPerEmail = options.limits.recoveryLettersPerAddress = {1e6, 1e6};
+    options.limits.registrationsPerAddress = {1e6, 1e6};
     restart();
     TestApp* players[] = {&signUp("anna"), &signUp("boris")};
     QRandomGenerator chance(7);

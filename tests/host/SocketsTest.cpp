@@ -10,8 +10,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <numeric>
-
 using testing::ElementsAre;
 
 namespace {
@@ -136,11 +134,42 @@ protected:
         Wire wire;
     };
 
+    /// Accounts whose password is "password", on a host that hashes as a deployed one does and
+    /// answers held sign-ins as time passes.
+    void signUpWithCostlyPasswords(const QStringList& logins)
+    {
+        options.hashInBackground = false;
+        restart();
+        for (const QString& login : logins)
+            signUp(login);
+        stored(QString("UPDATE credentials SET password_hash = '%1'")
+                   .arg(host::PasswordHasher().hash("password")));
+        options.hasher = host::PasswordHasher();
+        options.hashInBackground = true;
+        restart();
+        host->listen();
+        ticker.callOnTimeout([this] { host->tick(); });
+        ticker.start(50ms);
+    }
+
+    /// Signs in on a socket of its own and waits for the answer, which must let it in.
+    host::Millis timeToSignIn(const QString& login, const char* address)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Wire wire(host->gamePort(),
+                  encodeFrame(QStringList{"login", "", login, "password"}.join("*-*-*")),
+                  QHostAddress(address));
+        EXPECT_THAT(wire.await(1), ElementsAre(Begins("ok#3#" + login + "#")));
+        return host::Millis(timer.elapsed());
+    }
+
     const QByteArray getConfig = encodeFrame("getconfig");
     const QStringList registration{"register", "", "a@example.org", "anna", "password", "password"};
     const QDateTime startedAt = now;
     QElapsedTimer started;
     QTimer clock;
+    QTimer ticker;
 };
 
 } // namespace
@@ -189,12 +218,13 @@ TEST_F(Sockets, BadFramesHarmNobody)
     EXPECT_TRUE(eventually([&] { return flood.socket.state() == QTcpSocket::UnconnectedState; }));
 }
 
-/// Sends its next guess as soon as the last one is answered.
+/// Sends its next guess as soon as the last one is answered, up to a bound.
 struct Guesser : Wire {
-    explicit Guesser(quint16 port) : Wire(port, {})
+    Guesser(quint16 port, const QString& login, const QHostAddress& from = {})
+        : Wire(port, {}, from), login(login)
     {
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
-            if (frames.size() == sent)
+            if (frames.size() == sent && sent < mostGuesses)
                 socket.write(guess());
         });
         socket.write(guess());
@@ -203,52 +233,89 @@ struct Guesser : Wire {
     QByteArray guess()
     {
         return encodeFrame(
-            QStringList{"login", "", "anna", QString("guess%1").arg(++sent)}.join("*-*-*"));
+            QStringList{"login", "", login, QString("guess%1").arg(++sent)}.join("*-*-*"));
     }
 
+    static constexpr int mostGuesses = 100;
+    QString login;
     int sent = 0;
 };
 
-TEST_F(Sockets, AHundredGuessingLinksGetFewVerdictsAndDoNotSlowAnotherSignIn)
+bool eachAnswered(const std::list<Guesser>& guessers)
 {
-    options.hasher = host::PasswordHasher();
-    options.hashInBackground = false;
-    restart();
-    signUp("anna");
-    signUp("boris");
-    options.hashInBackground = true;
-    restart();
-    host->listen();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const QDateTime start = now;
-    QTimer clock;
-    clock.callOnTimeout([&] {
-        now = start.addMSecs(elapsed.elapsed());
-        host->tick();
-    });
-    clock.start(50ms);
+    return std::ranges::none_of(guessers,
+                                [](const Guesser& each) { return each.frames.isEmpty(); });
+}
 
+bool allRefused(const std::list<Guesser>& guessers)
+{
+    return std::ranges::all_of(guessers, [](const Guesser& guesser) {
+        return std::ranges::all_of(guesser.frames,
+                                   [](const QString& frame) { return frame == "error#10"; });
+    });
+}
+
+TEST_F(Sockets, AHundredLinksGuessingAtOneLoginAreRefusedAndDoNotSlowAnotherSignIn)
+{
+    signUpWithCostlyPasswords({"anna", "boris"});
     std::list<Guesser> guessers;
     for (int link = 0; link < 100; ++link)
-        guessers.emplace_back(host->gamePort());
-    const auto verdicts = [&guessers] {
-        return std::accumulate(
-            guessers.begin(), guessers.end(), qsizetype(0),
-            [](qsizetype sum, const Guesser& each) { return sum + each.frames.size(); });
-    };
+        guessers.emplace_back(host->gamePort(), "anna");
+    QElapsedTimer elapsed;
+    elapsed.start();
     eventually([&] { return elapsed.elapsed() > 1500; });
 
-    QElapsedTimer signIn;
-    signIn.start();
-    Wire bystander(host->gamePort(),
-                   encodeFrame(QStringList{"login", "", "boris", "password"}.join("*-*-*")),
-                   QHostAddress("127.0.0.2"));
-    EXPECT_THAT(bystander.await(1), ElementsAre(Begins("ok#3#boris#")));
-    EXPECT_LT(signIn.elapsed(), 2000) << "it waits for the hashing of the guesses";
-    EXPECT_LE(verdicts(), 11);
-    for (const Guesser& guesser : guessers)
-        EXPECT_THAT(guesser.frames, testing::Each(testing::Eq("error#10")));
+    EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly)
+        << "it waits for the hashing of the guesses";
+    EXPECT_TRUE(eventually([&] { return eachAnswered(guessers); }))
+        << "each guess that had to wait is answered when its wait is over";
+    EXPECT_TRUE(allRefused(guessers));
+}
+
+TEST_F(Sockets, AGuesserSpreadOverLoginsAndAddressesLeavesACleanSignInFast)
+{
+    QStringList logins{"boris", "carol"};
+    constexpr int spread = 40;
+    for (int number = 0; number < spread; ++number)
+        logins.append(QString("user%1").arg(number));
+    signUpWithCostlyPasswords(logins);
+    std::list<Guesser> guessers;
+    for (int number = 0; number < spread; ++number)
+        guessers.emplace_back(host->gamePort(), logins[number + 2],
+                              QHostAddress(QString("127.0.1.%1").arg(number + 1)));
+    // Their first guesses are as clean as anybody's sign-in.
+    ASSERT_TRUE(eventually([&] { return eachAnswered(guessers); }));
+
+    EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly);
+    EXPECT_LT(timeToSignIn("carol", "127.0.1.1"), promptly) << "from a guesser's own address";
+    EXPECT_TRUE(allRefused(guessers));
+}
+
+TEST_F(Sockets, RegistrationsFromOneAddressAreLimitedAndDoNotSlowAnotherSignIn)
+{
+    // Fewer than by default, for a shorter test; the flood still fills the hashing threads for
+    // longer than a sign-in may take.
+    options.limits.registrationsPerAddress.burst = 30;
+    signUpWithCostlyPasswords({"boris", "carol"});
+    std::list<Wire> flood;
+    for (int link = 0; link < 40; ++link) {
+        const QString login = QString("flood%1").arg(link);
+        flood.emplace_back(host->gamePort(),
+                           encodeFrame(QStringList{"register", "", login + "@example.org", login,
+                                                   "password", "password"}
+                                           .join("*-*-*")),
+                           QHostAddress("127.0.0.3"));
+    }
+    const auto answered = [&flood](const QString& prefix) {
+        return std::ranges::count_if(
+            flood, [&](const Wire& each) { return each.frames.value(0).startsWith(prefix); });
+    };
+    ASSERT_TRUE(eventually([&] { return answered("ok#37#") > 0; }));
+
+    EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly);
+    EXPECT_LT(timeToSignIn("carol", "127.0.0.3"), promptly) << "from the flood's own address";
+    EXPECT_TRUE(eventually([&] { return answered("ok#37#") + answered("error#17") == 40; }));
+    EXPECT_EQ(answered("ok#37#"), 30);
 }
 
 TEST_F(Sockets, TheSiteAnswersOverHttpAndATakenPortIsReported)
