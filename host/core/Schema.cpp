@@ -97,15 +97,18 @@ void runScript(Database& db, const QString& script)
         db.run(statement);
 }
 
-/// Players stored before logins were compared by their likeness get theirs. Look-alikes that both
-/// exist by then keep their accounts, so the index is not unique.
-void addLikeness(Database& db)
+/// Each start brings every player's likeness up to the rules of this build, so that logins stored
+/// before a rule came are compared by it too. Look-alikes that both exist by then keep their
+/// accounts, so the index is not unique.
+void refreshLikeness(Database& db)
 {
     if (!db.column<QString>("SELECT name FROM pragma_table_info('players')").contains("likeness"))
         db.run("ALTER TABLE players ADD COLUMN likeness TEXT NOT NULL DEFAULT ''");
-    for (const Row& player : db.rows("SELECT id, login FROM players WHERE likeness = ''"))
-        db.run("UPDATE players SET likeness = ? WHERE id = ?", likenessOf(player.text("login")),
-               player.integer("id"));
+    for (const Row& player : db.rows("SELECT id, login, likeness FROM players")) {
+        const QString likeness = likenessOf(player.text("login"));
+        if (likeness != player.text("likeness"))
+            db.run("UPDATE players SET likeness = ? WHERE id = ?", likeness, player.integer("id"));
+    }
     db.run("CREATE INDEX IF NOT EXISTS players_by_likeness ON players (likeness)");
 }
 
@@ -118,7 +121,7 @@ void createSchema(Database& db)
                   "PRAGMA temp_store = MEMORY");
     db.transact([&db] {
         runScript(db, lastingTables);
-        addLikeness(db);
+        refreshLikeness(db);
     });
     runScript(db, passingTables);
 }

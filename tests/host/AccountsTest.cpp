@@ -86,7 +86,7 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
         signUp(login);
 }
 
-TEST_F(Accounts, LoginsStoredBeforeLikenessWasKeptAreComparedByItAfterARestart)
+TEST_F(Accounts, LoginsStoredUnderOlderRulesAreComparedByTodaysAfterARestart)
 {
     signUp("alice");
     host.reset();
@@ -97,6 +97,12 @@ TEST_F(Accounts, LoginsStoredBeforeLikenessWasKeptAreComparedByItAfterARestart)
               "error#14");
     EXPECT_EQ(stored("SELECT likeness FROM players WHERE login = 'alice'"), "alice");
     EXPECT_THAT(signIn("alice", "password"), Begins("ok#3#"));
+
+    host.reset();
+    stored("UPDATE players SET likeness = 'as an older build made it' WHERE login = 'alice'");
+    restart();
+    EXPECT_EQ(stored("SELECT likeness FROM players WHERE login = 'alice'"), "alice")
+        << "the rules of the build that runs hold for every login";
 }
 
 TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
