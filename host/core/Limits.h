@@ -27,6 +27,9 @@ struct Limits {
     Rate heldCommands{.perSecond = 1, .burst = 100};
     /// Chat messages from one player to another; beyond it they are not delivered.
     Rate chatMessages{.perSecond = 2, .burst = 20};
+    /// Chat messages to one player from all others; beyond it they are not delivered. Its burst
+    /// stays below `frameBacklog`, and its rate below what a link is sent a second.
+    Rate incomingChatMessages{.perSecond = 10, .burst = 50};
 
     // The web site.
 

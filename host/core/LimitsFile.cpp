@@ -30,6 +30,7 @@ constexpr Setting settings[] = {
     {"addressCommands", &Limits::addressCommands},
     {"heldCommands", &Limits::heldCommands},
     {"chatMessages", &Limits::chatMessages},
+    {"incomingChatMessages", &Limits::incomingChatMessages},
     {"longestWebHead", &Limits::longestWebHead},
     {"longestWebBody", &Limits::longestWebBody},
     {"webRequestTime", &Limits::webRequestTime},
