@@ -31,6 +31,8 @@ constexpr Setting settings[] = {
     {"heldCommands", &Limits::heldCommands},
     {"chatMessages", &Limits::chatMessages},
     {"incomingChatMessages", &Limits::incomingChatMessages},
+    {"linksPerAddress", &Limits::linksPerAddress},
+    {"idleLinkTimeout", &Limits::idleLinkTimeout},
     {"longestWebHead", &Limits::longestWebHead},
     {"longestWebBody", &Limits::longestWebBody},
     {"webRequestTime", &Limits::webRequestTime},
