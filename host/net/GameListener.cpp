@@ -91,7 +91,8 @@ public:
     /// command that is still under way keeps the link.
     void closeIfIdle()
     {
-        if (Millis(sinceCommand.elapsed()) < limits.idleLinkTimeout || !dispatcher.isReady(id))
+        if (Millis(sinceCommand.elapsed()) < limits.idleLinkTimeout || !dispatcher.isReady(id)
+            || socket->state() != QAbstractSocket::ConnectedState)
             return;
         qCInfo(hostLog) << "A link from" << socket->peerAddress() << "was closed as idle";
         socket->disconnectFromHost();
