@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <iostream>
 
 namespace {
@@ -70,6 +72,18 @@ host::Options readOptions(const QCoreApplication& application)
                                              : defaults.limits};
 }
 
+/// Each link takes a descriptor, and the soft limit that a shell hands down is often far below
+/// what the system allows the process.
+void raiseDescriptorLimit()
+{
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == descriptors.rlim_max)
+        return;
+    const rlim_t soft = std::exchange(descriptors.rlim_cur, descriptors.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &descriptors) != 0)
+        std::cerr << "The limit of open files stays at " << soft << '\n';
+}
+
 /// A signal may end it at any moment: whatever it has answered is committed.
 int serve(const host::Options& options)
 {
@@ -87,6 +101,7 @@ int serve(const host::Options& options)
 
 int main(int argc, char** argv)
 {
+    raiseDescriptorLimit();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(VERSION);
     try {

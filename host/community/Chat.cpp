@@ -30,7 +30,7 @@ void Chat::relay(Request& request)
     const QString text = request.fields.text(1);
     require(!text.trimmed().isEmpty(), ErrorCode::emptyMessageError);
     // Undelivered either way: the app keeps the message and sends it again later, one a second.
-    if (!players.isOnline(recipient) || !pairs.take({request.player, recipient.id}, ground.now()))
+    if (!players.isOnline(recipient) || !mayDeliver(request.player, recipient))
         throw Refusal{ErrorCode::recipientOfflineError, {recipient.login, text}};
 
     // The app stores whatever is confirmed, and it has a resent message already.
@@ -44,6 +44,18 @@ void Chat::relay(Request& request)
                           incoming(recipient.login, ground.say(phrase::houseGreeting)));
     else if (recipient.id != request.player)
         ground.peers.push(recipient.id, incoming(players.loginOf(request.player), text));
+}
+
+/// Within the rate of the pair, and for a message pushed to another player within the rate of its
+/// recipient: many senders at once are refused, rather than bury the recipient's link in frames.
+bool Chat::mayDeliver(PlayerId sender, const Player& recipient)
+{
+    const Millis now = ground.now();
+    const std::pair pair{sender, recipient.id};
+    const bool pushed = !recipient.isHouse && recipient.id != sender;
+    if (pairs.wait(pair, now) > 0ms || (pushed && !recipients.take(recipient.id, now)))
+        return false;
+    return pairs.take(pair, now);
 }
 
 void Chat::confirmPlayer(Request& request)

@@ -11,7 +11,8 @@ namespace host {
 class Chat {
 public:
     Chat(Ground& ground, Players& players, const Limits& limits)
-        : ground(ground), players(players), pairs(limits.chatMessages)
+        : ground(ground), players(players), pairs(limits.chatMessages),
+          recipients(limits.incomingChatMessages)
     {
     }
 
@@ -23,6 +24,7 @@ private:
     void tellPartnersOnline(Request& request);
     void tellRecipientsOnline(Request& request);
 
+    bool mayDeliver(PlayerId sender, const Player& recipient);
     Value onlineFlags(const Request& request);
 
     Ground& ground;
@@ -30,6 +32,7 @@ private:
 
     /// Keyed by the sender and the recipient.
     RateLimit<std::pair<PlayerId, PlayerId>> pairs;
+    RateLimit<PlayerId> recipients;
 };
 
 } // namespace host

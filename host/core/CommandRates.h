@@ -11,7 +11,8 @@ class CommandRates {
 public:
     explicit CommandRates(const Limits& limits);
 
-    /// Who sent a command. The player is 0 until the link has shown a good key.
+    /// Who sent a command. The player is 0 while neither the command nor its link has shown a good
+    /// key.
     struct Sender {
         PlayerId player;
         QHostAddress address;

@@ -106,15 +106,17 @@ void Dispatcher::drain(ConnectionId id)
             return;
         const QString text = std::move(inbox.commands.front());
         inbox.commands.pop_front();
+        inbox.firstSender.reset();
         perform({ground.peers, id}, [&](Request& request) { dispatch(request, text); });
     }
 }
 
 bool Dispatcher::takeTurn(ConnectionId id, Inbox& inbox)
 {
-    const CommandRates::Verdict verdict =
-        rates.admit({ground.peers.playerOf(id), inbox.connection->peerAddress()}, ground.now(),
-                    inbox.waitsForRate);
+    if (!inbox.firstSender)
+        inbox.firstSender = senderOf(id, inbox.commands.front());
+    const CommandRates::Verdict verdict = rates.admit(
+        {*inbox.firstSender, inbox.connection->peerAddress()}, ground.now(), inbox.waitsForRate);
     switch (verdict.turn) {
     case CommandRates::Turn::now:
         inbox.waitsForRate = false;
@@ -128,6 +130,29 @@ bool Dispatcher::takeTurn(ConnectionId id, Inbox& inbox)
         return false;
     }
     return false;
+}
+
+/// The holder of the key that the command shows, else the player of the connection: so that a
+/// player who sends each command on a new connection is held to its rate as well.
+PlayerId Dispatcher::senderOf(ConnectionId id, const QString& text)
+{
+    const PlayerId holder = keyHolder(text);
+    return holder != 0 ? holder : ground.peers.playerOf(id);
+}
+
+/// 0 for a command that is not signed, or signed with a bad key.
+PlayerId Dispatcher::keyHolder(const QString& text)
+{
+    try {
+        require(text.size() <= longestCommand, ErrorCode::unknownCommandError);
+        const CommandFrame frame = CommandFrame::parse(text);
+        if (commands.find(frame.word()).access != Access::signedIn)
+            return 0;
+        const Fields fields = frame.fields().from(1);
+        return sessions.holder(fields.text(0), fields.text(1));
+    } catch (const Refusal&) {
+        return 0;
+    }
 }
 
 void Dispatcher::retryIn(Millis wait)

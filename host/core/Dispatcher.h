@@ -48,6 +48,9 @@ private:
         bool waitsForSlowWork = false;
         bool waitsForRate = false;
 
+        /// Whose rate the first command counts against, found once however often it waits.
+        std::optional<PlayerId> firstSender;
+
         /// Read by the slow work before it begins.
         std::shared_ptr<std::atomic_bool> dropped = std::make_shared<std::atomic_bool>(false);
     };
@@ -55,6 +58,8 @@ private:
     void carryOn(ConnectionId id);
     void drain(ConnectionId id);
     bool takeTurn(ConnectionId id, Inbox& inbox);
+    PlayerId senderOf(ConnectionId id, const QString& text);
+    PlayerId keyHolder(const QString& text);
     void retryIn(Millis wait);
     void hangUp(ConnectionId id);
     void dispatch(Request& request, const QString& text);

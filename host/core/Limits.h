@@ -27,6 +27,13 @@ struct Limits {
     Rate heldCommands{.perSecond = 1, .burst = 100};
     /// Chat messages from one player to another; beyond it they are not delivered.
     Rate chatMessages{.perSecond = 2, .burst = 20};
+    /// Chat messages to one player from all others; beyond it they are not delivered. Its burst
+    /// stays below `frameBacklog`, and its rate below what a link is sent a second.
+    Rate incomingChatMessages{.perSecond = 10, .burst = 50};
+    /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
+    int linksPerAddress = 200;
+    /// A game link that has sent no command for so long is closed.
+    Millis idleLinkTimeout = 10min;
 
     // The web site.
 

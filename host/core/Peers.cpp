@@ -1,11 +1,19 @@
 #include "host/core/Peers.h"
 
+#include <QSet>
+
 namespace host {
 
 ConnectionId Peers::add(Connection& connection)
 {
     peers.emplace(++lastId, Peer{&connection});
     return lastId;
+}
+
+void Peers::remove(ConnectionId id)
+{
+    identify(id, 0);
+    peers.erase(id);
 }
 
 const Connection* Peers::find(ConnectionId id) const
@@ -15,8 +23,20 @@ const Connection* Peers::find(ConnectionId id) const
 
 void Peers::identify(ConnectionId id, PlayerId player)
 {
-    if (peers.contains(id))
-        peers.at(id).player = player;
+    const auto found = peers.find(id);
+    if (found == peers.end())
+        return;
+    const PlayerId before = std::exchange(found->second.player, player);
+    if (before == player)
+        return;
+    if (before != 0) {
+        std::set<ConnectionId>& links = linksOf.at(before);
+        links.erase(id);
+        if (links.empty())
+            linksOf.erase(before);
+    }
+    if (player != 0)
+        linksOf[player].insert(id);
 }
 
 PlayerId Peers::playerOf(ConnectionId id) const
@@ -26,10 +46,12 @@ PlayerId Peers::playerOf(ConnectionId id) const
 
 void Peers::forget(PlayerId player)
 {
-    for (auto& [id, peer] : peers) {
-        if (peer.player == player)
-            peer.player = 0;
-    }
+    const auto found = linksOf.find(player);
+    if (found == linksOf.end())
+        return;
+    for (const ConnectionId id : found->second)
+        peers.at(id).player = 0;
+    linksOf.erase(found);
 }
 
 void Peers::setAway(ConnectionId id, bool away)
@@ -40,25 +62,30 @@ void Peers::setAway(ConnectionId id, bool away)
 
 bool Peers::isPresent(PlayerId player) const
 {
-    return std::ranges::any_of(peers, [player](const auto& entry) {
-        return entry.second.player == player && !entry.second.away;
-    });
+    const auto found = linksOf.find(player);
+    return found != linksOf.end() && std::ranges::any_of(found->second, [this](ConnectionId id) {
+               return !peers.at(id).away;
+           });
 }
 
+/// In the order in which they connected.
 QList<PlayerId> Peers::presentPlayers() const
 {
     QList<PlayerId> present;
+    QSet<PlayerId> seen;
     for (const auto& [id, peer] : peers) {
-        if (peer.player != 0 && !peer.away && !present.contains(peer.player))
+        if (peer.player != 0 && !peer.away && !seen.contains(peer.player)) {
+            seen.insert(peer.player);
             present.append(peer.player);
+        }
     }
     return present;
 }
 
 void Peers::push(PlayerId player, const QString& frame)
 {
-    for (const auto& [id, peer] : peers) {
-        if (peer.player == player)
+    if (const auto found = linksOf.find(player); found != linksOf.end()) {
+        for (const ConnectionId id : found->second)
             send(id, frame);
     }
 }

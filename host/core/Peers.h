@@ -3,6 +3,7 @@
 #include "host/core/Connection.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace host {
@@ -11,7 +12,7 @@ namespace host {
 class Peers {
 public:
     ConnectionId add(Connection& connection);
-    void remove(ConnectionId id) { peers.erase(id); }
+    void remove(ConnectionId id);
 
     /// Null once it has closed.
     const Connection* find(ConnectionId id) const;
@@ -46,6 +47,11 @@ private:
 
     ConnectionId lastId = 0;
     std::map<ConnectionId, Peer> peers;
+
+    /// The connections of each player, so that a question about one player does not go through
+    /// every connection.
+    std::map<PlayerId, std::set<ConnectionId>> linksOf;
+
     std::vector<std::pair<ConnectionId, QString>> waiting;
 };
 

@@ -4,6 +4,7 @@
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 
 namespace host {
@@ -12,6 +13,25 @@ constexpr qsizetype longestFrame = longestCommand * 3;
 
 /// Bounds the bytes taken from a socket at once.
 constexpr qint64 readLimit = 16'384;
+
+namespace {
+
+/// Whoever holds one address of an IPv6 network usually holds the whole /64.
+QHostAddress networkOf(const QHostAddress& address)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4)
+        return QHostAddress(ipv4);
+    Q_IPV6ADDR network = address.toIPv6Address();
+    std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
+    return QHostAddress(network);
+}
+
+/// An idle link is closed within a quarter of the timeout after it.
+constexpr int idleChecksPerTimeout = 4;
+
+} // namespace
 
 class GameListener::Socket : public Connection {
 public:
@@ -27,6 +47,7 @@ public:
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { noteProgress(); });
         unread.setSingleShot(true);
         unread.callOnTimeout([this] { hangUp("It read nothing for too long"); });
+        sinceCommand.start();
     }
 
     ~Socket() override
@@ -66,6 +87,17 @@ public:
     QHostAddress hostAddress() const override { return socket->localAddress(); }
     bool isIdle() const { return pacer.backlog() == 0; }
 
+    /// The app connects again by itself with its next command, so closing costs it nothing. A
+    /// command that is still under way keeps the link.
+    void closeIfIdle()
+    {
+        if (Millis(sinceCommand.elapsed()) < limits.idleLinkTimeout || !dispatcher.isReady(id)
+            || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        qCInfo(hostLog) << "A link from" << socket->peerAddress() << "was closed as idle";
+        socket->disconnectFromHost();
+    }
+
 private:
     /// Hands in one command a turn of the event loop, while the replies to those before have gone
     /// out, so that the links take turns and a burst on one holds up the others by one command.
@@ -73,6 +105,7 @@ private:
     {
         while (mayHandIn()) {
             if (const std::optional<QString> text = reader.getQr()) {
+                sinceCommand.start();
                 dispatcher.receive(id, *text);
                 return resume();
             }
@@ -123,6 +156,7 @@ private:
     FrameReader reader{longestFrame};
     FramePacer pacer;
     QTimer unread;
+    QElapsedTimer sinceCommand;
     bool readIsDue = false;
 };
 
@@ -133,6 +167,9 @@ GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits
         while (QTcpSocket* socket = listener.nextPendingConnection())
             accept(socket);
     });
+    // One timer for all, since each timer that is started goes through the list of all of them.
+    idleCheck.callOnTimeout([this] { std::ranges::for_each(sockets, &Socket::closeIfIdle); });
+    idleCheck.start(limits.idleLinkTimeout / idleChecksPerTimeout);
 }
 
 GameListener::~GameListener() = default;
@@ -149,10 +186,24 @@ bool GameListener::isIdle() const
 
 void GameListener::accept(QTcpSocket* socket)
 {
+    const QHostAddress network = networkOf(socket->peerAddress());
+    if (linksFrom.value(network) >= limits.linksPerAddress) {
+        qCInfo(hostLog) << "Too many links came from" << socket->peerAddress()
+                        << "so a new one was closed";
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++linksFrom[network];
     const auto entry = sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits);
     // Queued, because a write in the middle of a command may be what finds the socket closed.
     QObject::connect(
-        socket, &QTcpSocket::disconnected, &listener, [this, entry] { sockets.erase(entry); },
+        socket, &QTcpSocket::disconnected, &listener,
+        [this, entry, network] {
+            sockets.erase(entry);
+            if (--linksFrom[network] == 0)
+                linksFrom.remove(network);
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

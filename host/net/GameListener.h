@@ -3,6 +3,7 @@
 #include "host/core/Dispatcher.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 #include <list>
 
@@ -11,7 +12,9 @@ namespace host {
 /// The TCP side: turns sockets into connections of the dispatcher.
 ///
 /// A socket is read only while its earlier replies have gone out and the dispatcher takes its
-/// commands: otherwise the bytes wait in the kernel, and the peer's writes stall.
+/// commands: otherwise the bytes wait in the kernel, and the peer's writes stall. Each address
+/// holds a bounded number of sockets, and a socket that sends no command for long is closed, so
+/// that idle links do not use up the process's descriptors.
 class GameListener {
 public:
     GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits);
@@ -34,7 +37,10 @@ private:
     Millis frameGap;
     const Limits& limits;
     QTcpServer listener;
+    QTimer idleCheck;
     std::list<Socket> sockets;
+    /// The sockets open from each IPv4 address or IPv6 network of 64 bits.
+    QHash<QHostAddress, int> linksFrom;
 };
 
 } // namespace host

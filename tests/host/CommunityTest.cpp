@@ -161,3 +161,24 @@ TEST_F(Community, TheSymptomSearchRanksByOverlap)
     EXPECT_THAT(names("грипп", "3"), ElementsAre("Грипп 100", "Бронхит 71"));
     EXPECT_THAT(names("", "1"), IsEmpty());
 }
+
+TEST_F(Community, APlayerIsHeldToItsRateHoweverManyNewLinksItSpreadsCommandsOver)
+{
+    std::vector<TestApp*> held;
+    int answered = 0;
+    for (quint32 link = 1; link <= 100; ++link) {
+        TestApp& app = connect();
+        app.address = QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + link);
+        if (app.call({"getrank2", anna.login, anna.key, "1", "-1", "0", "", "1"}) == "no reply")
+            held.push_back(&app);
+        else
+            ++answered;
+    }
+    const host::Rate rate = options.limits.playerCommands;
+    EXPECT_EQ(answered, rate.burst) << "the first command of each link counts";
+    EXPECT_THAT(boris.ask("update"), Begins("ok#19#")) << "another player is answered at once";
+    advance(1s);
+    EXPECT_EQ(std::ranges::count_if(held, [](const TestApp* app) { return !app->inbox.isEmpty(); }),
+              rate.perSecond);
+    EXPECT_TRUE(std::ranges::none_of(held, &TestApp::closed));
+}

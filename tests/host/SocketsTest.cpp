@@ -381,3 +381,68 @@ TEST_F(Sockets, AChatFloodIsTheSendersProblemNotTheRecipients)
     EXPECT_LE(recipient.wire.frames.count("ok#10#sender#spam"),
               chat.burst + chat.perSecond * (1 + span.elapsed() / 1000));
 }
+
+TEST_F(Sockets, ManySendersAtOnceLeaveTheRecipientsLinkOpen)
+{
+    options.frameGap = host::Options().frameGap;
+    restart();
+    host->listen();
+    Member recipient(host->gamePort(), "recipient");
+    Member friendly(host->gamePort(), "friendly");
+    std::list<Member> senders;
+    for (int sender = 0; sender < 40; ++sender)
+        senders.emplace_back(host->gamePort(), QString("sender%1").arg(sender));
+    QElapsedTimer span;
+    span.start();
+    std::list<Wire> flood;
+    quint32 address = QHostAddress("127.0.1.1").toIPv4Address();
+    for (const Member& sender : senders)
+        flood.emplace_back(host->gamePort(),
+                           sender.command("sendmess", {"recipient", "spam", "2"}).repeated(20),
+                           QHostAddress(address++));
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(flood,
+                                   [](const Wire& wire) { return wire.frames.size() == 20; });
+    }));
+
+    friendly.wire.socket.write(friendly.command("sendmess", {"recipient", "hello", "2"}));
+    EXPECT_THAT(friendly.wire.await(1), ElementsAre("ok#11#recipient#hello"));
+    EXPECT_TRUE(eventually([&] { return recipient.wire.frames.contains("ok#10#friendly#hello"); }));
+    EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
+    const host::Rate incoming = options.limits.incomingChatMessages;
+    EXPECT_LE(recipient.wire.frames.filter(QRegularExpression("^ok#10#sender")).size(),
+              incoming.burst + incoming.perSecond * (1 + span.elapsed() / 1000));
+}
+
+TEST_F(Sockets, AnAddressHoldsSoManyLinksAndAnIdleLinkIsClosed)
+{
+    options.limits.linksPerAddress = 3;
+    options.limits.idleLinkTimeout = 1s;
+    restart();
+    host->listen();
+    std::list<Wire> links;
+    for (int link = 0; link < 3; ++link)
+        links.emplace_back(host->gamePort(), getConfig);
+    for (Wire& link : links)
+        EXPECT_THAT(link.await(1), ElementsAre("ok#13#"));
+    Wire beyond(host->gamePort(), getConfig);
+    Wire elsewhere(host->gamePort(), getConfig, QHostAddress("127.0.0.2"));
+    EXPECT_THAT(elsewhere.await(1), ElementsAre("ok#13#"));
+    EXPECT_TRUE(eventually([&] { return beyond.socket.state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_THAT(beyond.frames, testing::IsEmpty());
+
+    Wire& busy = links.front();
+    QElapsedTimer span;
+    span.start();
+    while (span.elapsed() < 2500) {
+        busy.socket.write(getConfig);
+        const QDeadlineTimer pause(200ms);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(busy.socket.state(), QTcpSocket::ConnectedState);
+    for (const Wire* idle : {&*std::next(links.begin()), &links.back(), &elsewhere})
+        EXPECT_EQ(idle->socket.state(), QTcpSocket::UnconnectedState);
+    EXPECT_THAT(Wire(host->gamePort(), getConfig).await(1), ElementsAre("ok#13#"))
+        << "the address has room again";
+}
