@@ -1,5 +1,6 @@
 #include "host/accounts/PasswordSignIn.h"
 
+#include "host/core/Holder.h"
 #include "host/core/Phrases.h"
 #include "host/core/Secrets.h"
 
@@ -94,7 +95,7 @@ QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
 QString PasswordSignIn::addressOf(const Request& request) const
 {
     const Connection* connection = ground.peers.find(request.connection);
-    return connection ? networkOf(connection->peerAddress()) : QString();
+    return connection ? holderOf(connection->peerAddress()).toString() : QString();
 }
 
 /// Every request counts, refused or not, so that e-mails cannot be tried in bulk here either.

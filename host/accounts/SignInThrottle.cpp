@@ -1,5 +1,6 @@
 #include "host/accounts/SignInThrottle.h"
 
+#include "host/core/Holder.h"
 namespace host {
 namespace {
 
@@ -9,18 +10,6 @@ Handler refusedUnchecked()
 }
 
 } // namespace
-
-/// Whoever holds one address of an IPv6 network usually holds the whole /64.
-QString networkOf(const QHostAddress& address)
-{
-    bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
-    if (isIpv4)
-        return QHostAddress(ipv4).toString();
-    Q_IPV6ADDR network = address.toIPv6Address();
-    std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
-    return QHostAddress(network).toString();
-}
 
 SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
     : ground(ground), logins(limits, limits.freeSignInFailuresPerLogin),
@@ -69,7 +58,7 @@ void SignInThrottle::resumeDue()
 SignInThrottle::Keys SignInThrottle::keysOf(const Request& request, const QString& login) const
 {
     const Connection* connection = request.peers.find(request.connection);
-    return {login, connection ? networkOf(connection->peerAddress()) : QString()};
+    return {login, connection ? holderOf(connection->peerAddress()).toString() : QString()};
 }
 
 Millis SignInThrottle::freeAt(const Keys& keys) const

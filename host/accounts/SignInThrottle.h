@@ -7,9 +7,6 @@
 
 namespace host {
 
-/// The key under which the addresses of one holder count together.
-QString networkOf(const QHostAddress& address);
-
 /// Slows down the guessing of passwords, for each login and for each address, without holding a
 /// thread. A few failures are answered at once; beyond them each checked attempt waits twice as
 /// long as the one before, up to a limit, and an attempt that comes while its login or address has

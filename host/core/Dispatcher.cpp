@@ -1,5 +1,6 @@
 #include "host/core/Dispatcher.h"
 
+#include "host/core/Holder.h"
 #include "host/core/Log.h"
 #include "protocol/CommandFrame.h"
 
@@ -115,8 +116,9 @@ bool Dispatcher::takeTurn(ConnectionId id, Inbox& inbox)
 {
     if (!inbox.firstSender)
         inbox.firstSender = senderOf(id, inbox.commands.front());
-    const CommandRates::Verdict verdict = rates.admit(
-        {*inbox.firstSender, inbox.connection->peerAddress()}, ground.now(), inbox.waitsForRate);
+    const CommandRates::Verdict verdict =
+        rates.admit({*inbox.firstSender, holderOf(inbox.connection->peerAddress())}, ground.now(),
+                    inbox.waitsForRate);
     switch (verdict.turn) {
     case CommandRates::Turn::now:
         inbox.waitsForRate = false;

@@ -1,5 +1,6 @@
 #include "host/net/GameListener.h"
 
+#include "host/core/Holder.h"
 #include "host/core/Log.h"
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
@@ -15,18 +16,6 @@ constexpr qsizetype longestFrame = longestCommand * 3;
 constexpr qint64 readLimit = 16'384;
 
 namespace {
-
-/// Whoever holds one address of an IPv6 network usually holds the whole /64.
-QHostAddress networkOf(const QHostAddress& address)
-{
-    bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
-    if (isIpv4)
-        return QHostAddress(ipv4);
-    Q_IPV6ADDR network = address.toIPv6Address();
-    std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
-    return QHostAddress(network);
-}
 
 /// An idle link is closed within a quarter of the timeout after it.
 constexpr int idleChecksPerTimeout = 4;
@@ -186,7 +175,7 @@ bool GameListener::isIdle() const
 
 void GameListener::accept(QTcpSocket* socket)
 {
-    const QHostAddress network = networkOf(socket->peerAddress());
+    const QHostAddress network = holderOf(socket->peerAddress());
     if (linksFrom.value(network) >= limits.linksPerAddress) {
         qCInfo(hostLog) << "Too many links came from" << socket->peerAddress()
                         << "so a new one was closed";

@@ -1,5 +1,6 @@
 #include "host/net/WebListener.h"
 
+#include "host/core/Holder.h"
 #include "host/core/Log.h"
 #include "host/net/HttpReader.h"
 
@@ -182,7 +183,7 @@ qint64 WebListener::unsentBytes() const
 /// descriptor of the host.
 void WebListener::accept(QTcpSocket* socket)
 {
-    const QString sender = senderOf(socket->peerAddress());
+    const QString sender = holderOf(socket->peerAddress()).toString();
     int& count = linksPerSender[sender];
     if (count >= limits.webLinksPerAddress) {
         socket->abort();

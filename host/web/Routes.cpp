@@ -4,16 +4,6 @@
 
 namespace host {
 
-QString senderOf(const QHostAddress& peer)
-{
-    bool isIPv4 = false;
-    const quint32 ipv4 = peer.toIPv4Address(&isIPv4);
-    if (isIPv4)
-        return QHostAddress(ipv4).toString();
-    const Q_IPV6ADDR ipv6 = peer.toIPv6Address();
-    return QByteArray(reinterpret_cast<const char*>(ipv6.c), 8).toHex();
-}
-
 QString WebRequest::value(const QString& name) const
 {
     QString encoded = isPost ? QString::fromUtf8(body) : url.query(QUrl::FullyEncoded);

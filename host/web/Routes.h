@@ -8,10 +8,6 @@
 
 namespace host {
 
-/// One key for all the addresses that one machine may take: an IPv4 address, or an IPv6 network
-/// of 64 bits.
-QString senderOf(const QHostAddress& peer);
-
 struct WebRequest {
     /// A value of the query or, for a POST, of the form.
     QString value(const QString& name) const;
