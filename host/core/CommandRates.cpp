@@ -23,10 +23,13 @@ CommandRates::Verdict CommandRates::admit(const Sender& sender, Millis now, bool
     return {Turn::later, std::max(playerWait, addressWait)};
 }
 
+/// A player within its own rate who waits only for its neighbours on the address is no flooder, and
+/// keeps its link.
 bool CommandRates::mayWait(const Sender& sender, bool heldByPlayer, Millis now)
 {
-    return heldByPlayer ? playersHeld.take(sender.player, now)
-                        : addressesHeld.take(sender.address, now);
+    if (heldByPlayer)
+        return playersHeld.take(sender.player, now);
+    return sender.player != 0 || addressesHeld.take(sender.address, now);
 }
 
 } // namespace host

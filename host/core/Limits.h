@@ -32,6 +32,9 @@ struct Limits {
     Rate incomingChatMessages{.perSecond = 10, .burst = 50};
     /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
     int linksPerAddress = 200;
+    /// Bytes written to the links of one address and not yet taken, beyond which the link that
+    /// holds the most of them is closed.
+    qint64 unreadBytesPerAddress = 32'000'000;
     /// A game link that has sent no command for so long is closed.
     Millis idleLinkTimeout = 10min;
 

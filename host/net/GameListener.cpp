@@ -24,9 +24,13 @@ constexpr int idleChecksPerTimeout = 4;
 
 class GameListener::Socket : public Connection {
 public:
-    Socket(QTcpSocket* socket, Dispatcher& dispatcher, Millis frameGap, const Limits& limits)
+    using Counter = std::function<void(qint64 change)>;
+
+    Socket(QTcpSocket* socket, Dispatcher& dispatcher, Millis frameGap, const Limits& limits,
+           Counter countUnread)
         : socket(socket), dispatcher(dispatcher), limits(limits), id(dispatcher.connect(*this)),
-          pacer(frameGap, [this](const QByteArray& bytes) { write(bytes); })
+          pacer(frameGap, [this](const QByteArray& bytes) { write(bytes); }),
+          countUnread(std::move(countUnread))
     {
         socket->setReadBufferSize(readLimit);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -43,6 +47,7 @@ public:
     {
         socket->disconnect();
         dispatcher.disconnect(id);
+        countUnread(-counted);
     }
 
     Q_DISABLE_COPY_MOVE(Socket)
@@ -75,6 +80,8 @@ public:
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }
     bool isIdle() const { return pacer.backlog() == 0; }
+    qint64 untaken() const { return counted; }
+    const QHostAddress& holder() const { return holderAddress; }
 
     /// The app connects again by itself with its next command, so closing costs it nothing. A
     /// command that is still under way keeps the link.
@@ -119,7 +126,15 @@ private:
         socket->flush();
         if (socket->bytesToWrite() > 0 && !unread.isActive())
             unread.start(limits.unreadTimeout);
+        recount();
         resume();
+    }
+
+    /// Tells the listener how the bytes that the peer has not taken changed.
+    void recount()
+    {
+        const qint64 now = socket->bytesToWrite();
+        countUnread(now - std::exchange(counted, now));
     }
 
     /// A peer that takes any bytes at all is given the whole time again.
@@ -129,15 +144,19 @@ private:
             unread.start(limits.unreadTimeout);
         else
             unread.stop();
+        recount();
         resume();
     }
 
+public:
     void hangUp(const char* reason)
     {
         qCInfo(hostLog) << reason << "so a link from" << socket->peerAddress() << "was closed";
         socket->abort();
+        recount();
     }
 
+private:
     std::unique_ptr<QTcpSocket> socket;
     Dispatcher& dispatcher;
     const Limits& limits;
@@ -147,6 +166,9 @@ private:
     QTimer unread;
     QElapsedTimer sinceCommand;
     bool readIsDue = false;
+    Counter countUnread;
+    qint64 counted = 0; ///< Of the bytes to write, what the listener was told of.
+    QHostAddress holderAddress = holderOf(socket->peerAddress());
 };
 
 GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits)
@@ -158,7 +180,7 @@ GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits
     });
     // One timer for all, since each timer that is started goes through the list of all of them.
     idleCheck.callOnTimeout([this] { std::ranges::for_each(sockets, &Socket::closeIfIdle); });
-    idleCheck.start(limits.idleLinkTimeout / idleChecksPerTimeout);
+    idleCheck.start(std::max(limits.idleLinkTimeout / idleChecksPerTimeout, Millis(1)));
 }
 
 GameListener::~GameListener() = default;
@@ -184,7 +206,9 @@ void GameListener::accept(QTcpSocket* socket)
         return;
     }
     ++linksFrom[network];
-    const auto entry = sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits);
+    const auto entry =
+        sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits,
+                        [this, network](qint64 change) { countUnread(network, change); });
     // Queued, because a write in the middle of a command may be what finds the socket closed.
     QObject::connect(
         socket, &QTcpSocket::disconnected, &listener,
@@ -194,6 +218,23 @@ void GameListener::accept(QTcpSocket* socket)
                 linksFrom.remove(network);
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+/// Closes the links that hold the most bytes until the address is within its limit again, so that
+/// a neighbour who reads is not cut off for a link that does not.
+void GameListener::countUnread(const QHostAddress& holder, qint64 change)
+{
+    const qint64 unread = unreadFrom.value(holder) + change;
+    if (unread == 0)
+        unreadFrom.remove(holder);
+    else
+        unreadFrom.insert(holder, unread);
+    if (unread <= limits.unreadBytesPerAddress)
+        return;
+    const auto worst = std::ranges::max_element(sockets, {}, [&holder](const Socket& each) {
+        return each.holder() == holder ? each.untaken() : -1;
+    });
+    worst->hangUp("Its address held too many bytes that were not taken");
 }
 
 } // namespace host

@@ -32,15 +32,19 @@ private:
     class Socket;
 
     void accept(QTcpSocket* socket);
+    void countUnread(const QHostAddress& holder, qint64 change);
 
     Dispatcher& dispatcher;
     Millis frameGap;
     const Limits& limits;
     QTcpServer listener;
     QTimer idleCheck;
-    std::list<Socket> sockets;
+    // Before the sockets, which count themselves out of them as they go.
     /// The sockets open from each IPv4 address or IPv6 network of 64 bits.
     QHash<QHostAddress, int> linksFrom;
+    /// The bytes written to those sockets that their peers have not taken.
+    QHash<QHostAddress, qint64> unreadFrom;
+    std::list<Socket> sockets;
 };
 
 } // namespace host

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -445,4 +447,52 @@ TEST_F(Sockets, AnAddressHoldsSoManyLinksAndAnIdleLinkIsClosed)
         EXPECT_EQ(idle->socket.state(), QTcpSocket::UnconnectedState);
     EXPECT_THAT(Wire(host->gamePort(), getConfig).await(1), ElementsAre("ok#13#"))
         << "the address has room again";
+}
+
+QAtomicInt closedForTheirAddress;
+
+void countClosesForTheirAddress(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith("Its address held too many bytes"))
+        closedForTheirAddress.ref();
+}
+
+TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
+{
+    closedForTheirAddress.storeRelaxed(0);
+    QLoggingCategory::setFilterRules("cortamendix.host.info=true");
+    const QtMessageHandler previous = qInstallMessageHandler(countClosesForTheirAddress);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+    });
+    options.limits.unreadBytesPerAddress = 400'000;
+    options.limits.unreadBytes = 1'000'000'000; // Only the address's limit is tried here.
+    options.limits.playerCommands = options.limits.chatMessages =
+        options.limits.incomingChatMessages = {.perSecond = 1000, .burst = 1000};
+    restart();
+    host->listen();
+    Member sink(host->gamePort(), "sink");
+    Member neighbour(host->gamePort(), "neighbour");
+    Member sender(host->gamePort(), "sender");
+    std::list<Wire> deaf;
+    for (int link = 0; link < 3; ++link) {
+        Wire& wire = deaf.emplace_back(
+            host->gamePort(),
+            encodeFrame(QStringList{"login", "", "sink", "password"}.join("*-*-*")));
+        ASSERT_THAT(wire.await(1), ElementsAre(Begins("ok#3#sink#")));
+        wire.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        wire.socket.setReadBufferSize(1);
+        QObject::disconnect(&wire.socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    }
+    const QString text(8000, QChar(0x4E2D)); // 24 KB in UTF-8.
+    sender.wire.socket.write(sender.command("sendmess", {"sink", text, "2"}).repeated(300));
+
+    ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == 300; }));
+    // A peer that takes nothing may never hear of the close, so the host's word is the test.
+    EXPECT_TRUE(eventually([] { return closedForTheirAddress.loadRelaxed() == 3; }))
+        << "each took nothing, and their address held more than its share";
+    EXPECT_EQ(sink.wire.socket.state(), QTcpSocket::ConnectedState);
+    EXPECT_LT(neighbour.timeToAnswer("getfriends"), promptly);
+    EXPECT_EQ(neighbour.wire.socket.state(), QTcpSocket::ConnectedState);
 }
