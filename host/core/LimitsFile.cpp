@@ -83,13 +83,19 @@ Integer whole(const QString& key, const QString& value)
     return static_cast<Integer>(number);
 }
 
+/// A timer runs from a millisecond to about 24 days, so a span must lie between.
+constexpr Millis shortestSpan = 1ms;
+constexpr Millis longestSpan = 24 * 24h;
+
 Millis span(const QString& key, const QString& value)
 {
     for (const Unit& unit : units) {
         bool valid = value.endsWith(unit.suffix);
         const double count = valid ? value.chopped(qstrlen(unit.suffix)).toDouble(&valid) : 0;
-        if (valid && count > 0 && count < 1e9)
-            return Millis(static_cast<long long>(count * unit.length.count()));
+        const double length = count * static_cast<double>(unit.length.count());
+        if (valid && length >= static_cast<double>(shortestSpan.count())
+            && length <= static_cast<double>(longestSpan.count()))
+            return Millis(static_cast<long long>(length));
     }
     refuse(key, value);
 }
@@ -136,8 +142,9 @@ private:
     {
         if (const auto text = value(key + ".perSecond"))
             limit.perSecond = positive(key + ".perSecond", *text);
+        // A bucket that holds less than one never lets anything through.
         if (const auto text = value(key + ".burst"))
-            limit.burst = positive(key + ".burst", *text);
+            limit.burst = whole<int>(key + ".burst", *text);
     }
 
     const QSettings& file;

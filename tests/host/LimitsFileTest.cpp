@@ -50,7 +50,8 @@ TEST_F(LimitsFile, RefusesWhatItCannotReadNamingTheKey)
 {
     for (const QByteArray section :
          {"replyBacklog = many", "replyBacklog = 0", "replyBacklog = -3", "replyBacklog = 2.5",
-          "unreadTimeout = 60", "unreadTimeout = soon s", "chatMessages.burst = 0",
+          "unreadTimeout = 60", "unreadTimeout = soon s", "unreadTimeout = 0.5ms",
+          "unreadTimeout = 1000h", "chatMessages.burst = 0", "chatMessages.burst = 0.5",
           "replyBacklog = 99999999999"}) {
         const QString key = QString(section).section(' ', 0, 0);
         try {
