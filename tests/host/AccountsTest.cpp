@@ -70,10 +70,10 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
 {
     signUp("alice");
     const std::pair<QString, int> cases[] = {
-        {"аlice", 15}, {"alicе", 15},   {"Βot_Ada", 15},  {"Bоt_Ada", 15},
-        {"Аннa", 15},  {"ａlice", 14},  {"Bot-Ada", 14},  {"B0T.eve", 14},
-        {"aIice", 14}, {"аӏісе", 14},   {"ＢＯＴ_x", 14}, {"ɑlice", 14},
-        {"alıce", 14}, {"ʙot_Ada", 14}, {"aḷice", 14},    {"ᴀʟɪᴄᴇ", 14},
+        {"аlice", 15},    {"alicе", 15},   {"Βot_Ada", 15}, {"Bоt_Ada", 15}, {"Аннa", 15},
+        {"ａlice", 14},   {"Bot-Ada", 14}, {"B0T.eve", 14}, {"aIice", 14},   {"аӏісе", 14},
+        {"ＢＯＴ_x", 14}, {"ɑlice", 14},   {"alıce", 14},   {"ʙot_Ada", 14}, {"aḷice", 14},
+        {"ᴀʟɪᴄᴇ", 14},    {"ɓot_Ada", 14},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {
