@@ -162,7 +162,8 @@ protected:
         Wire wire(host->gamePort(),
                   encodeFrame(QStringList{"login", "", login, "password"}.join("*-*-*")),
                   QHostAddress(address));
-        EXPECT_THAT(wire.await(1), ElementsAre(Begins("ok#3#" + login + "#")));
+        // The first frame answers; pushes may follow it at once.
+        EXPECT_THAT(wire.await(1).value(0), Begins("ok#3#" + login + "#"));
         return host::Millis(timer.elapsed());
     }
 
@@ -480,7 +481,7 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
         Wire& wire = deaf.emplace_back(
             host->gamePort(),
             encodeFrame(QStringList{"login", "", "sink", "password"}.join("*-*-*")));
-        ASSERT_THAT(wire.await(1), ElementsAre(Begins("ok#3#sink#")));
+        ASSERT_THAT(wire.await(1).value(0), Begins("ok#3#sink#"));
         wire.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
         wire.socket.setReadBufferSize(1);
         QObject::disconnect(&wire.socket, &QTcpSocket::readyRead, nullptr, nullptr);
