@@ -84,9 +84,21 @@ void raiseDescriptorLimit()
         std::cerr << "The limit of open files stays at " << soft << '\n';
 }
 
-/// A signal may end it at any moment: whatever it has answered is committed.
-int serve(const host::Options& options)
+/// The game links leave room for the database, the web site's links and the rest: a process out
+/// of descriptors fails each accept anew, on every turn of its event loop.
+int gameLinksThatFit()
 {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
+    const auto open = static_cast<long long>(descriptors.rlim_cur);
+    return static_cast<int>(std::clamp(open - std::max(64LL, open / 4), 1LL, 1LL << 30));
+}
+
+/// A signal may end it at any moment: whatever it has answered is committed.
+int serve(host::Options options)
+{
+    options.limits.gameLinksInAll = std::min(options.limits.gameLinksInAll, gameLinksThatFit());
     host::Host host(options, QDateTime::currentDateTimeUtc);
     host.listen();
     std::cout << "Listening on " << options.address.toString().toStdString() << ": game port "

@@ -32,6 +32,9 @@ struct Limits {
     Rate incomingChatMessages{.perSecond = 10, .burst = 50};
     /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
     int linksPerAddress = 200;
+    /// Game links in all; beyond it new ones wait to be taken until one closes. The host lowers it
+    /// to what its descriptors allow, less a reserve.
+    int gameLinksInAll = 100'000;
     /// Bytes written to the links of one address and not yet taken, beyond which the link that
     /// holds the most of them is closed.
     qint64 unreadBytesPerAddress = 32'000'000;

@@ -32,6 +32,7 @@ constexpr Setting settings[] = {
     {"chatMessages", &Limits::chatMessages},
     {"incomingChatMessages", &Limits::incomingChatMessages},
     {"linksPerAddress", &Limits::linksPerAddress},
+    {"gameLinksInAll", &Limits::gameLinksInAll},
     {"unreadBytesPerAddress", &Limits::unreadBytesPerAddress},
     {"idleLinkTimeout", &Limits::idleLinkTimeout},
     {"longestWebHead", &Limits::longestWebHead},

@@ -206,6 +206,8 @@ void GameListener::accept(QTcpSocket* socket)
         return;
     }
     ++linksFrom[network];
+    if (sockets.size() + 1 >= static_cast<size_t>(limits.gameLinksInAll))
+        listener.pauseAccepting(); // The next links wait in the kernel's queue.
     const auto entry =
         sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits,
                         [this, network](qint64 change) { countUnread(network, change); });
@@ -214,6 +216,8 @@ void GameListener::accept(QTcpSocket* socket)
         socket, &QTcpSocket::disconnected, &listener,
         [this, entry, network] {
             sockets.erase(entry);
+            if (sockets.size() < static_cast<size_t>(limits.gameLinksInAll))
+                listener.resumeAccepting();
             if (--linksFrom[network] == 0)
                 linksFrom.remove(network);
         },

@@ -497,3 +497,24 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
     EXPECT_LT(neighbour.timeToAnswer("getfriends"), promptly);
     EXPECT_EQ(neighbour.wire.socket.state(), QTcpSocket::ConnectedState);
 }
+
+TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
+{
+    options.limits.gameLinksInAll = 3;
+    restart();
+    host->listen();
+    std::list<Wire> links;
+    for (int link = 0; link < 3; ++link)
+        links.emplace_back(host->gamePort(), getConfig,
+                           QHostAddress(QString("127.0.2.%1").arg(link)));
+    for (Wire& link : links)
+        EXPECT_THAT(link.await(1), ElementsAre("ok#13#"));
+    Wire waiting(host->gamePort(), getConfig, QHostAddress("127.0.3.1"));
+    const QDeadlineTimer pause(300ms);
+    while (!pause.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_THAT(waiting.frames, testing::IsEmpty()) << "it waits in the kernel's queue";
+
+    links.front().socket.disconnectFromHost();
+    EXPECT_THAT(waiting.await(1), ElementsAre("ok#13#"));
+}
