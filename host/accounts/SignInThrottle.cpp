@@ -113,15 +113,13 @@ Millis SignInThrottle::Strikes::delayAfter(int count) const
     return std::min(doubled, limits.longestSignInDelay);
 }
 
-// Sweeps when the table has doubled since the last sweep, like `RateLimit`.
 void SignInThrottle::Strikes::forgetIdleKeys(Millis now)
 {
-    if (records.size() < sweepAt)
+    if (!sweeps.isDue(records.size()))
         return;
     records.removeIf(
         [&](const auto& entry) { return now >= entry.value().freeAt + limits.signInMemory; });
-    constexpr qsizetype minimumSweep = 1024;
-    sweepAt = std::max(minimumSweep, records.size() * 2);
+    sweeps.swept(records.size());
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/core/Commands.h"
 #include "host/core/Ground.h"
+#include "host/core/SweepSchedule.h"
 
 #include <list>
 
@@ -52,7 +53,7 @@ private:
         const Limits& limits;
         int free;
         QHash<QString, Record> records;
-        qsizetype sweepAt = 1024;
+        SweepSchedule sweeps;
     };
 
     struct Keys {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/SweepSchedule.h"
 #include "host/core/Time.h"
 
 #include <QHash>
@@ -66,24 +67,20 @@ private:
         bucket.at = std::max(bucket.at, now);
     }
 
-    // Sweeps when the table has doubled since the last sweep, which keeps each take O(1) on
-    // average.
     void forgetIdleKeys(Millis now)
     {
-        if (buckets.size() < sweepAt)
+        if (!sweeps.isDue(buckets.size()))
             return;
         for (auto it = buckets.begin(); it != buckets.end();) {
             refill(*it, now);
             it = it->tokens >= rate.burst ? buckets.erase(it) : std::next(it);
         }
-        sweepAt = std::max<qsizetype>(minimumSweep, buckets.size() * 2);
+        sweeps.swept(buckets.size());
     }
-
-    static constexpr qsizetype minimumSweep = 1024;
 
     Rate rate;
     QHash<Key, Bucket> buckets;
-    qsizetype sweepAt = minimumSweep;
+    SweepSchedule sweeps;
 };
 
 } // namespace host

@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/RealTime.h"
 #include "host/net/HttpReader.h"
 #include "host/net/WebListener.h"
 
@@ -13,22 +14,6 @@
 #include <QThread>
 
 namespace {
-
-/// How late a link may be cut off: a deployed host acts within a second whatever others do, and
-/// the sanitizers make it several times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr host::Millis cutOffMargin = 3s;
-#else
-constexpr host::Millis cutOffMargin = 1s;
-#endif
-
-bool waitFor(const std::function<bool()>& condition, host::Millis patience = 20s)
-{
-    const QDeadlineTimer deadline(patience);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 /// Each request that it read, as the method, the target, "close" when the link ends after it, and
 /// the body; then the refusal, if any.
@@ -298,7 +283,7 @@ protected:
                          [&] { result.reply += socket.readAll(); });
         socket.connectToHost(QHostAddress::LocalHost, host->httpPort());
         socket.write(head);
-        result.closed = waitFor([&] {
+        result.closed = eventually([&] {
             while (socket.state() == QTcpSocket::ConnectedState && result.sent < bodySize
                    && socket.bytesToWrite() < 65'536) {
                 socket.write(piece);
@@ -319,7 +304,7 @@ protected:
             QUrl(QString("http://127.0.0.1:%1%2").arg(host->httpPort()).arg(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QNetworkReply* reply = form.isEmpty() ? network.get(request) : network.post(request, form);
-        waitFor([reply] { return reply->isFinished(); });
+        eventually([reply] { return reply->isFinished(); });
         return reply;
     }
 
@@ -443,13 +428,13 @@ TEST_F(WebLinks, APeerThatReadsNothingHoldsLittleAndIsCutOffInTime)
         QElapsedTimer lasted;
         lasted.start();
         qint64 mostHeld = 0;
-        waitFor(
+        eventually(
             [&] {
                 mostHeld = std::max(mostHeld, listener.unsentBytes());
                 return lasted.elapsed() > 200 && listener.linkCount() == 0;
             },
             5s);
-        EXPECT_LT(Millis(lasted.elapsed()), limits.webRequestTime + cutOffMargin) << name;
+        EXPECT_LT(Millis(lasted.elapsed()), limits.webRequestTime + promptly) << name;
         if (requests.count("GET") > 1) {
             EXPECT_LT(mostHeld, 2 * 100'000) << "more than one reply waited for the peer";
         }
@@ -469,15 +454,15 @@ TEST_F(WebLinks, AnAddressAtItsLimitOfLinksIsRefusedAndAnotherIsNot)
     const auto isClosed = [](QTcpSocket& socket) {
         return socket.state() == QTcpSocket::UnconnectedState;
     };
-    ASSERT_TRUE(waitFor([&] { return count(isServed) + count(isClosed) == 5; }));
+    ASSERT_TRUE(eventually([&] { return count(isServed) + count(isClosed) == 5; }));
     EXPECT_EQ(count(isServed), 3);
 
     const std::unique_ptr<QTcpSocket> other = open(QHostAddress("127.0.0.2"), request);
-    EXPECT_TRUE(waitFor([&] { return isServed(*other); }));
+    EXPECT_TRUE(eventually([&] { return isServed(*other); }));
     QTcpSocket& leaving =
         **std::ranges::find_if(crowd, [](const auto& socket) { return isServed(*socket); });
     leaving.disconnectFromHost();
-    ASSERT_TRUE(waitFor([this] { return listener.linkCount() == 3; }));
+    ASSERT_TRUE(eventually([this] { return listener.linkCount() == 3; }));
     const std::unique_ptr<QTcpSocket> again = open(QHostAddress::LocalHost, request);
-    EXPECT_TRUE(waitFor([&] { return isServed(*again); })) << "a link that left counts no more";
+    EXPECT_TRUE(eventually([&] { return isServed(*again); })) << "a link that left counts no more";
 }

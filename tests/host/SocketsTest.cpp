@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/RealTime.h"
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
 
@@ -15,14 +16,6 @@
 using testing::ElementsAre;
 
 namespace {
-
-bool eventually(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(20s);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents();
-    return condition();
-}
 
 /// Reads as the app does: at most two frames each time that bytes arrive.
 struct TwoFrameReader {
@@ -59,14 +52,6 @@ struct Wire : TwoFrameReader {
 };
 
 /// A peer that writes and does not read: what it is sent stays in the kernel.
-/// A deployed host answers within a second whatever others do; the sanitizers make every command
-/// several times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr host::Millis promptly = 3s;
-#else
-constexpr host::Millis promptly = 1s;
-#endif
-
 struct DeafWire {
     DeafWire(quint16 port, const QByteArray& bytes)
     {
@@ -351,9 +336,7 @@ TEST_F(Sockets, AFloodOfOnePlayerHoldsUpNobodyElseAndIsHungUpOn)
     span.start();
     while (span.elapsed() < 3000) {
         slowest = std::max(slowest, bystander.timeToAnswer("getfriends"));
-        const QDeadlineTimer pause(100ms);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents();
+        letPass(100ms);
     }
     EXPECT_LT(slowest, promptly);
     EXPECT_TRUE(std::ranges::all_of(flood, &DeafWire::wasHungUpOn))
@@ -439,9 +422,7 @@ TEST_F(Sockets, AnAddressHoldsSoManyLinksAndAnIdleLinkIsClosed)
     span.start();
     while (span.elapsed() < 2500) {
         busy.socket.write(getConfig);
-        const QDeadlineTimer pause(200ms);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents();
+        letPass(200ms);
     }
     EXPECT_EQ(busy.socket.state(), QTcpSocket::ConnectedState);
     for (const Wire* idle : {&*std::next(links.begin()), &links.back(), &elsewhere})
@@ -510,9 +491,7 @@ TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
     for (Wire& link : links)
         EXPECT_THAT(link.await(1), ElementsAre("ok#13#"));
     Wire waiting(host->gamePort(), getConfig, QHostAddress("127.0.3.1"));
-    const QDeadlineTimer pause(300ms);
-    while (!pause.hasExpired())
-        QCoreApplication::processEvents();
+    letPass(300ms);
     EXPECT_THAT(waiting.frames, testing::IsEmpty()) << "it waits in the kernel's queue";
 
     links.front().socket.disconnectFromHost();
