@@ -197,29 +197,28 @@ bool GameListener::isIdle() const
 
 void GameListener::accept(QTcpSocket* socket)
 {
-    const QHostAddress network = holderOf(socket->peerAddress());
-    if (linksFrom.value(network) >= limits.linksPerAddress) {
+    const std::optional<QHostAddress> holder =
+        linksFrom.admit(socket->peerAddress(), limits.linksPerAddress);
+    if (!holder) {
         qCInfo(hostLog) << "Too many links came from" << socket->peerAddress()
                         << "so a new one was closed";
         socket->abort();
         socket->deleteLater();
         return;
     }
-    ++linksFrom[network];
     if (sockets.size() + 1 >= static_cast<size_t>(limits.gameLinksInAll))
         listener.pauseAccepting(); // The next links wait in the kernel's queue.
     const auto entry =
         sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits,
-                        [this, network](qint64 change) { countUnread(network, change); });
+                        [this, network = *holder](qint64 change) { countUnread(network, change); });
     // Queued, because a write in the middle of a command may be what finds the socket closed.
     QObject::connect(
         socket, &QTcpSocket::disconnected, &listener,
-        [this, entry, network] {
+        [this, entry, holder = *holder] {
             sockets.erase(entry);
             if (sockets.size() < static_cast<size_t>(limits.gameLinksInAll))
                 listener.resumeAccepting();
-            if (--linksFrom[network] == 0)
-                linksFrom.remove(network);
+            linksFrom.release(holder);
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Dispatcher.h"
+#include "host/net/LinksPerHolder.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -40,8 +41,7 @@ private:
     QTcpServer listener;
     QTimer idleCheck;
     // Before the sockets, which count themselves out of them as they go.
-    /// The sockets open from each IPv4 address or IPv6 network of 64 bits.
-    QHash<QHostAddress, int> linksFrom;
+    LinksPerHolder linksFrom;
     /// The bytes written to those sockets that their peers have not taken.
     QHash<QHostAddress, qint64> unreadFrom;
     std::list<Socket> sockets;

@@ -1,6 +1,5 @@
 #include "host/net/WebListener.h"
 
-#include "host/core/Holder.h"
 #include "host/core/Log.h"
 #include "host/net/HttpReader.h"
 
@@ -179,26 +178,23 @@ qint64 WebListener::unsentBytes() const
                            [](qint64 sum, const Link& link) { return sum + link.unsentBytes(); });
 }
 
-/// An address at its limit of links is refused at once, so that its idle links cannot take every
-/// descriptor of the host.
+/// An address at its limit of links is refused at once.
 void WebListener::accept(QTcpSocket* socket)
 {
-    const QString sender = holderOf(socket->peerAddress()).toString();
-    int& count = linksPerSender[sender];
-    if (count >= limits.webLinksPerAddress) {
+    const std::optional<QHostAddress> holder =
+        linksFrom.admit(socket->peerAddress(), limits.webLinksPerAddress);
+    if (!holder) {
         socket->abort();
         socket->deleteLater();
         return;
     }
-    ++count;
     const auto entry = links.emplace(links.end(), socket, limits, respond);
     // Queued, because the socket may close in the middle of a reply.
     QObject::connect(
         socket, &QTcpSocket::disconnected, &listener,
-        [this, entry, sender] {
+        [this, entry, holder = *holder] {
             links.erase(entry);
-            if (--linksPerSender[sender] == 0)
-                linksPerSender.remove(sender);
+            linksFrom.release(holder);
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

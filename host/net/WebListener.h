@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Limits.h"
+#include "host/net/LinksPerHolder.h"
 #include "host/web/Routes.h"
 
 #include <QTcpServer>
@@ -37,8 +38,8 @@ private:
     const Limits& limits;
     Routes::Responder respond;
     QTcpServer listener;
+    LinksPerHolder linksFrom;
     std::list<Link> links;
-    QHash<QString, int> linksPerSender;
 };
 
 } // namespace host
