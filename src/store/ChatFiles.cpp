@@ -81,7 +81,8 @@ QString ChatFiles::sharedPath() const
     return folder + u'/' + sharedName;
 }
 
-/// Letters stay readable; anything that might mean something to the file system is encoded.
+/// Latin letters and digits stay readable. All else is encoded, so that no login names another
+/// place, and no two names differ only in letter case, which some file systems ignore.
 QString ChatFiles::pathOf(const QString& owner) const
 {
     return folder + "/main_" + QString::fromLatin1(QUrl::toPercentEncoding(owner)) + ".db";
