@@ -68,7 +68,7 @@ Samples timeBankPage(PageId page, int questions)
 void writeChats(Phone& phone, int messages)
 {
     const QString partner = "iif(n % 2, 'boris', 'player' || (n / 2 % 29))";
-    write(phone.storageDir() + "/db/main.db",
+    write(phone.app().store.chatPath(),
           {rows("messages", messages,
                 "strftime('%Y-%m-%d %H:%M:%f', 1700000000 + n, 'unixepoch'), " + partner
                     + ", 'Shall we play another round of anatomy tonight?', " + partner

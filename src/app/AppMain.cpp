@@ -33,6 +33,7 @@ AppMain::AppMain(const Platform& platform)
     connectLifecycle();
     connectWeb();
     connectFeatures();
+    connectChatOwner();
 }
 
 void AppMain::startApp()
@@ -67,6 +68,14 @@ void AppMain::connectFeatures()
     features.connection.sendTicked.connect([this] { features.search.countDownLock(); });
     features.connection.polled.connect([this] { features.tournaments.pollWaiting(); });
     features.connection.sendTicked.connect([this] { features.outbox.sendToOnline(); });
+}
+
+/// Each account reads and keeps only its own chat, and nobody's while signed out.
+void AppMain::connectChatOwner()
+{
+    Session& session = features.session;
+    session.signedIn.connect([this, &session] { store.useChatOf(session.login()); });
+    session.signedOut.connect([this] { store.useChatOf({}); });
 }
 
 void AppMain::onLanguageChanged()

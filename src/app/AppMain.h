@@ -24,6 +24,7 @@ private:
     void connectLifecycle();
     void connectWeb();
     void connectFeatures();
+    void connectChatOwner();
     void onLanguageChanged();
 
     Pages pages;

@@ -9,6 +9,8 @@ Chat::Chat(const FeatureContext& context, WebPages& web, ChatStore& store, Count
 {
     pageSwitch.building.connect([this](PageId) { isOpening = false; });
     pageSwitch.cancelled.connect([this] { isOpening = false; });
+    // Whoever signs in next counts only their own messages.
+    session.signedOut.connect([&counters] { counters.newMessages = 0; });
 }
 
 void Chat::goMessages()
@@ -96,6 +98,8 @@ void Chat::keepWaiting(const QString& recipient, const QString& text)
 
 void Chat::receive(const std::vector<StoredMessage>& messages)
 {
+    if (!store.isOpen())
+        return; // They are nobody's on this device.
     const int before = counters.newMessages;
     for (const auto& [sender, text, date] : messages) {
         if (sender.isEmpty() || isBlocked(sender))

@@ -17,8 +17,6 @@ constexpr auto createBlackList =
 /// the power loses at most the latest commits, never the file.
 constexpr const char* keepingLog[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
 
-const QStringList besideFile = {"-journal", "-wal", "-shm"};
-
 struct Migration {
     int from;
     const char* statement;
@@ -92,6 +90,8 @@ void ChatFile::close()
 
 Rows ChatFile::run(const QString& statement, const QVariantList& values)
 {
+    if (!isOpen())
+        return {};
     checkOnce();
     try {
         return database.run(statement, values);
@@ -185,7 +185,7 @@ void ChatFile::replaceDamaged(const SqlError& error)
     database.open(path, Database::Mode::create);
     if (!QFile::rename(path, keptAs))
         throw error;
-    for (const QString& suffix : besideFile)
+    for (const char* suffix : Database::besideFile)
         QFile::rename(path + suffix, keptAs + suffix);
     logs.traceE("db damaged, kept as " + keptAs + ": " + error.what());
     complete();

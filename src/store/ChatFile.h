@@ -25,9 +25,12 @@ public:
     /// checks and completes it. A failure is logged.
     void open(const QString& path);
     void close();
+    bool isOpen() const { return !database.path().isEmpty(); }
+    /// Empty while closed.
+    const QString& path() const { return database.path(); }
 
     /// As `Database::run`. A file that proves damaged is set aside, and the statement runs again on
-    /// a new one.
+    /// a new one. While closed, a statement finds nothing and keeps nothing.
     Rows run(const QString& statement, const QVariantList& values = {});
 
     /// " INDEXED BY" and the index of the schema, for a statement to name it; empty while the file

@@ -40,6 +40,9 @@ class ChatStore {
 public:
     ChatStore(ChatFile& file, std::function<QDateTime()> now) : file(file), now(std::move(now)) {}
 
+    /// Whether an account's chat is open; while none is, nothing is found and nothing kept.
+    bool isOpen() const { return file.isOpen(); }
+
     /// Stores the message, after any others of the same time. Returns the date of the newest
     /// message that waits for delivery, in milliseconds since the epoch; 0 when none waits.
     qint64 newMess(const NewMessage& message);

@@ -25,6 +25,10 @@ class Database {
 public:
     enum class Mode { readOnly, update, create };
 
+    /// What the engine may keep beside a file, named after it: its journal, its log and the log's
+    /// index.
+    static constexpr const char* besideFile[] = {"-journal", "-wal", "-shm"};
+
     Database() = default;
     ~Database() { close(); }
     Q_DISABLE_COPY_MOVE(Database)

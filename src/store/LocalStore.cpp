@@ -26,6 +26,7 @@ bool copyAtomically(const QString& from, const QString& to)
 
 LocalStore::LocalStore(Setup setup, Logs& logs, Random& random)
     : setup(std::move(setup)), logs(logs), sqlConnectionSync(logs, this->setup.dbVersion),
+      chatFiles(sqlConnectionSync, logs, databaseFolder()),
       chat(sqlConnectionSync, this->setup.now), accreditation(logs, random), older(logs, random)
 {
 }
@@ -33,7 +34,7 @@ LocalStore::LocalStore(Setup setup, Logs& logs, Random& random)
 void LocalStore::createDb(const QString& code)
 {
     QDir().mkpath(databaseFolder());
-    sqlConnectionSync.open(databaseFolder() + "/main.db");
+    chatFiles.open();
     writePicture();
     accreditation.open(languageFolder(code), ownCopy("u_acr_tests", code));
     older.open(ownCopy("old_tests", code), ownCopy("old_tasks", code));
@@ -41,7 +42,7 @@ void LocalStore::createDb(const QString& code)
 
 void LocalStore::closeAll()
 {
-    sqlConnectionSync.close();
+    chatFiles.close();
     accreditation.close();
     older.close();
 }

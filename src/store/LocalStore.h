@@ -1,12 +1,14 @@
 #pragma once
 
 #include "store/AccreditationStore.h"
+#include "store/ChatFiles.h"
 #include "store/ChatStore.h"
 #include "store/OlderTestsStore.h"
 
 #include <QImage>
 
-/// The app's databases: the chat, which both languages share, and the banks of one language.
+/// The app's databases: the signed-in account's chat, which both languages share, and the banks of
+/// one language.
 class LocalStore {
 public:
     struct Setup {
@@ -27,6 +29,12 @@ public:
     void createDb(const QString& code);
     void closeAll();
 
+    /// The chat from now on is this account's own; with an empty login, nobody's: then the chat
+    /// finds nothing and keeps nothing.
+    void useChatOf(const QString& login) { chatFiles.setOwner(login); }
+    /// Empty while no chat file is open.
+    const QString& chatPath() const { return sqlConnectionSync.path(); }
+
 private:
     void writePicture();
     QString ownCopy(const QString& name, const QString& code);
@@ -36,6 +44,7 @@ private:
     Setup setup;
     Logs& logs;
     ChatFile sqlConnectionSync;
+    ChatFiles chatFiles;
 
 public:
     // Last, because they are built from the members above.

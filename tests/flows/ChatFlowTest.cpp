@@ -48,7 +48,30 @@ protected:
         tap(">");
     }
 
-    void tamper(const QString& statement) { sql(storageDir() + "/db/main.db", {statement}); }
+    void tamper(const QString& statement) { sql(app().store.chatPath(), {statement}); }
+
+    void signOut()
+    {
+        tapMenuItem("Settings");
+        settle();
+        tap("Exit");
+        settle();
+    }
+
+    void signIn(const QString& login)
+    {
+        host().push("ok#3#" + login + "#key#7#U#3000");
+        settle();
+        host().forget();
+    }
+
+    void openConversations(const QString& onlineFlags = {})
+    {
+        tap(shell().statusBar.messages.button);
+        if (!onlineFlags.isEmpty())
+            host().push("ok#26#" + onlineFlags);
+        settle();
+    }
 };
 
 TEST_F(ChatFlow, ANewConversationFromTheBadgeToTheDeliveredMessage)
@@ -260,6 +283,39 @@ TEST_F(ChatFlow, DeletingTheChatWithOneselfSparesWhatOneWroteToOthers)
     EXPECT_THAT(host().received("getonline"), ElementsAre("anna|key|boris"));
     EXPECT_THAT(store().getMess("anna"), IsEmpty());
     EXPECT_EQ(store().getMess("boris").size(), 1);
+}
+
+TEST_F(ChatFlow, AnotherAccountOnThePhoneSeesNoneOfTheChatsAndTheirOwnerGetsThemBack)
+{
+    host().push("ok#10#boris#for anna");
+    host().push("ok#10#boris#again");
+    host().push("ok#11#boris#from anna");
+    host().push("error#19#oleg#waits");
+    features().blackList.addToBlackListBt("troll");
+    signOut();
+    host().push("ok#10#boris#while nobody is signed in");
+
+    signIn("vera");
+    openConversations();
+    EXPECT_THAT(texts(), ElementsAre(ln("NewMess"), ln("Empty")));
+    open(PageId::BlackListPage);
+    EXPECT_THAT(texts(), ElementsAre(ln("Empty")));
+    host().push("ok#10#boris#for vera");
+    EXPECT_EQ(shell().statusBar.messages.label.text(), "1");
+    host().push("error#19#oleg#vera's");
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("vera|key|oleg|vera's|1"));
+
+    signOut();
+    signIn("Anna");
+    openConversations("0!1");
+    EXPECT_EQ(texts().join('|'), "New message|0|oleg|Offline|x|Profile|2|boris|Online|x|Profile");
+    tap("boris");
+    settle();
+    EXPECT_THAT(bubbles(), ElementsAre("from anna", "again", "for anna"));
+    open(PageId::BlackListPage);
+    EXPECT_TRUE(sees("troll"));
 }
 
 TEST_F(ChatFlow, EventsOpenFromTheBadgeExceptDuringAMove)

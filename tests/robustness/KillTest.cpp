@@ -50,6 +50,7 @@ TEST(Kill, TheAppKeepsEveryStoredMessageAndSetting)
         Phone phone;
         phone.options.homeDir = home->path();
         phone.start();
+        phone.host().push("ok#3#anna#key#7#U#3000"); // The chat is the signed-in player's.
         stored = phone.app().store.chat.getNewMess("boris");
         ASSERT_THAT(stored, testing::AnyOf(acknowledged, acknowledged + 1)) << "round " << round;
         if (hasWritten) {

@@ -6,7 +6,11 @@ namespace {
 
 class Chat : public StoreFixture {
 protected:
-    Chat() { start(); }
+    Chat()
+    {
+        start();
+        store.useChatOf("anna");
+    }
 
     qint64 receive(const QString& text, const QString& from = "bob")
     {
@@ -67,7 +71,7 @@ TEST_F(Chat, TextsComeBackAsWritten)
 
 TEST_F(Chat, OpeningShowsTheNewestThirtyAndReadsAll)
 {
-    sql(storage("db/main.db"),
+    sql(store.chatPath(),
         {fill("messages", 45, "datetime(n, 'unixepoch'), 'bob', n, 'bob', 0, 1")});
     receive("other", "eve");
     EXPECT_EQ(chat.getNewMess("bob"), 45);
@@ -95,7 +99,7 @@ TEST_F(Chat, WaitingMessagesLeaveOneAtATimeOldestFirst)
 
 TEST_F(Chat, ListsAreCappedAndPutTheLatestFirst)
 {
-    sql(storage("db/main.db"),
+    sql(store.chatPath(),
         {fill("users", 60, "datetime(n, 'unixepoch'), 'p' || n"),
          fill("blacklist", 60, "datetime(n, 'unixepoch'), 'p' || n"),
          fill("messages", 25, "datetime(n, 'unixepoch'), 'anna', '', 'p' || n, 1, 0")});
@@ -133,6 +137,6 @@ TEST_F(Chat, DeletingAConversationSparesTheOthers)
 
 TEST_F(Chat, AnUnreadableDateComesBackInvalid)
 {
-    sql(storage("db/main.db"), {"INSERT INTO messages VALUES ('soon', 'bob', 'x', 'bob', 0, 1)"});
+    sql(store.chatPath(), {"INSERT INTO messages VALUES ('soon', 'bob', 'x', 'bob', 0, 1)"});
     EXPECT_FALSE(chat.getMess("bob").at(0).date.isValid());
 }

@@ -34,9 +34,10 @@ private:
 
 class StoreFiles : public StoreFixture {
 protected:
+    /// The file that all accounts shared, as the first version left it.
     void writeFirstVersion()
     {
-        sql(mainDb,
+        sql(sharedDb,
             {"CREATE TABLE messages (date DATETIME, sender VARCHAR(20), message TEXT, "
              "foruser VARCHAR(20), viewed INT(1), PRIMARY KEY (date,sender))",
              "CREATE TABLE users (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))",
@@ -60,7 +61,8 @@ protected:
                                           true, 1)));
     }
 
-    const QString mainDb = storage("db/main.db");
+    const QString sharedDb = storage("db/main.db");
+    const QString annasDb = storage("db/main_anna.db");
 };
 
 } // namespace
@@ -68,15 +70,17 @@ protected:
 TEST_F(StoreFiles, TheFirstStartCreatesThemAndLaterOnesLeaveThemAlone)
 {
     start();
+    store.useChatOf("anna");
     expectChatWorks();
     EXPECT_EQ(QImage::fromData(readFile(storage("PI128")), "PNG"), picture());
 
     writeFile(storage("PI128"), "kept");
     store.closeAll(); // Until then the chat file's latest pages may lie in its log.
-    const QByteArray before = readFile(mainDb);
+    const QByteArray before = readFile(annasDb);
     start("ru");
-    EXPECT_EQ(readFile(mainDb), before);
+    EXPECT_EQ(readFile(annasDb), before);
     EXPECT_EQ(readFile(storage("PI128")), "kept");
+    EXPECT_THAT(store.chat.getBlackList(), ElementsAre("troll"));
 }
 
 TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
@@ -84,6 +88,8 @@ TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
     writeFirstVersion();
     dbVersion = 1;
     start();
+    EXPECT_EQ(dbVersion, 3); // Before any file of an account is made.
+    store.useChatOf("anna");
     EXPECT_THAT(events, Not(Contains(StartsWith("db "))));
     expectOldMessageKept();
     expectChatWorks();
@@ -92,6 +98,7 @@ TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
 TEST_F(StoreFiles, AFailedMigrationIsLoggedAndPassed)
 {
     start();
+    store.useChatOf("anna");
     dbVersion = 2;
     start();
     expectLogged("db change error, table blacklist already exists");
@@ -101,22 +108,24 @@ TEST_F(StoreFiles, AFailedMigrationIsLoggedAndPassed)
 TEST_F(StoreFiles, AFileLeftBehindItsVersionByAKillIsCompleted)
 {
     writeFirstVersion();
-    sql(mainDb, {"DROP TABLE users"});
+    sql(sharedDb, {"DROP TABLE users"});
     dbVersion = 3;
     start();
+    store.useChatOf("anna");
     expectOldMessageKept();
     expectChatWorks();
 }
 
 TEST_F(StoreFiles, AChatFileThatCouldNotGetItsIndexesStillStoresAndReadsChat)
 {
-    sql(mainDb, {"CREATE TABLE messages (date DATETIME, sender VARCHAR(20), message TEXT, "
-                 "foruser VARCHAR(20), viewed INT(1), sended INT(1) DEFAULT 1, "
-                 "PRIMARY KEY (date,sender))",
-                 "CREATE TABLE users (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))",
-                 "CREATE TABLE blacklist (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))"});
+    sql(annasDb, {"CREATE TABLE messages (date DATETIME, sender VARCHAR(20), message TEXT, "
+                  "foruser VARCHAR(20), viewed INT(1), sended INT(1) DEFAULT 1, "
+                  "PRIMARY KEY (date,sender))",
+                  "CREATE TABLE users (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))",
+                  "CREATE TABLE blacklist (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))"});
     dbVersion = 3;
     start();
+    store.useChatOf("anna");
     {
         const FullDisk full;
         EXPECT_THAT(store.chat.getUsers(), IsEmpty());
@@ -136,45 +145,48 @@ TEST_F(StoreFiles, AChatFileThatCouldNotGetItsIndexesStillStoresAndReadsChat)
 
     start();
     EXPECT_EQ(chat.getNewMess("bob"), 0);
-    EXPECT_THAT(sql(mainDb, {"SELECT name FROM sqlite_master WHERE type = 'index' AND sql NOTNULL "
-                             "ORDER BY name"})
+    EXPECT_THAT(sql(annasDb, {"SELECT name FROM sqlite_master WHERE type = 'index' AND sql NOTNULL "
+                              "ORDER BY name"})
                     .firstColumn(),
                 ElementsAre("conversations", "unread", "waiting"));
 }
 
 TEST_F(StoreFiles, EveryDamagedChatFileIsKeptBesideANewOne)
 {
+    store.useChatOf("anna");
     for (const QByteArray number : {"1", "2"}) {
         store.closeAll();
-        writeFile(mainDb, number.repeated(5000));
+        writeFile(annasDb, number.repeated(5000));
         start();
         expectChatWorks();
         expectLogged("db damaged");
     }
-    EXPECT_EQ(readFile(mainDb + ".damaged-1"), QByteArray(5000, '1'));
-    EXPECT_EQ(readFile(mainDb + ".damaged-2"), QByteArray(5000, '2'));
+    EXPECT_EQ(readFile(annasDb + ".damaged-1"), QByteArray(5000, '1'));
+    EXPECT_EQ(readFile(annasDb + ".damaged-2"), QByteArray(5000, '2'));
 }
 
 TEST_F(StoreFiles, DamageDeepInTheChatFileLosesNoNewMessage)
 {
     constexpr int schemaPageSize = 4096;
     start();
+    store.useChatOf("anna");
     store.closeAll();
-    const QByteArray sound = readFile(mainDb);
+    const QByteArray sound = readFile(annasDb);
     const QByteArray damaged = sound.left(schemaPageSize).leftJustified(sound.size(), 'x');
-    writeFile(mainDb, damaged);
+    writeFile(annasDb, damaged);
     start();
     expectChatWorks();
-    EXPECT_EQ(readFile(mainDb + ".damaged-1"), damaged);
+    EXPECT_EQ(readFile(annasDb + ".damaged-1"), damaged);
 }
 
 TEST_F(StoreFiles, AChatFileThatCannotBeOpenedIsNotTakenForDamaged)
 {
-    QDir().mkpath(mainDb);
+    QDir().mkpath(annasDb);
     start();
+    store.useChatOf("anna");
     EXPECT_THROW(store.chat.newUser("bob"), SqlError);
     expectLogged("db open error");
-    EXPECT_TRUE(QFileInfo(mainDb).isDir());
+    EXPECT_TRUE(QFileInfo(annasDb).isDir());
 }
 
 TEST_F(StoreFiles, EachLanguageKeepsAWritableCopyOfItsOwn)
