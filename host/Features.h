@@ -45,9 +45,6 @@ public:
         proposals.addRoutes(routes);
     }
 
-    /// Carries on the commands that waited for time to pass, each in a transaction of its own.
-    void resumeWaiting() { passwordSignIn.resumeWaiting(); }
-
     /// What the host does by itself as time passes.
     std::vector<std::function<void()>> chores()
     {

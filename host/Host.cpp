@@ -86,7 +86,6 @@ void Host::tick()
     for (const auto& chore : parts->features.chores())
         parts->attempt(chore);
     parts->dispatcher.resumeHeld();
-    parts->features.resumeWaiting();
 }
 
 bool Host::isIdle() const

@@ -1,6 +1,6 @@
 #include "host/accounts/PasswordSignIn.h"
 
-#include "host/core/Holder.h"
+#include "host/accounts/SenderAddress.h"
 #include "host/core/Phrases.h"
 #include "host/core/Secrets.h"
 
@@ -50,16 +50,18 @@ void PasswordSignIn::registerAccount(Request& request)
 }
 
 /// An unknown login counts as a failure too, so that guesses spread over logins are slowed by
-/// their address.
+/// their address. An empty login or password, which a signed-out app sends on every tick of its
+/// poll, tries no password and counts for nothing.
 void PasswordSignIn::login(Request& request)
 {
-    const PlayerId player = society.players.find(request.fields.text(1));
+    const QString login = request.fields.text(1);
+    const QString password = request.fields.text(2);
+    const PlayerId player = society.players.find(login);
     require(player == 0 || !society.players.get(player).isHouse, ErrorCode::loginDeniedError);
-    if (!throttle.admit(request, throttleKeyOf(player, request.fields.text(1))))
-        return;
+    require(!login.trimmed().isEmpty() && !password.isEmpty(), ErrorCode::wrongCredentialsError);
+    throttle.admit(request, throttleKeyOf(player, login));
     require(player != 0, ErrorCode::wrongCredentialsError);
-    request.slowWork = [this, player, hashes = hashesOf(player),
-                        password = request.fields.text(2)]() -> Handler {
+    request.slowWork = [this, player, hashes = hashesOf(player), password]() -> Handler {
         for (const QString& hash : {hashes.password, hashes.recovery}) {
             if (PasswordHasher::matches(hash, password))
                 return [=, this](Request& request) { finishLogin(request, player, hash); };
@@ -90,12 +92,6 @@ void PasswordSignIn::sendNewPassword(Request& request)
 QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
 {
     return (player != 0 ? society.players.loginOf(player) : login.trimmed()).toCaseFolded();
-}
-
-QString PasswordSignIn::addressOf(const Request& request) const
-{
-    const Connection* connection = ground.peers.find(request.connection);
-    return connection ? holderOf(connection->peerAddress()).toString() : QString();
 }
 
 /// Every request counts, refused or not, so that e-mails cannot be tried in bulk here either.

@@ -21,9 +21,6 @@ public:
 
     void addCommands(Commands& commands);
 
-    /// Answers the sign-ins whose wait is over.
-    void resumeWaiting() { throttle.resumeDue(); }
-
 private:
     struct Hashes {
         QString password;
@@ -35,7 +32,6 @@ private:
     void sendNewPassword(Request& request);
 
     QString throttleKeyOf(PlayerId player, const QString& login);
-    QString addressOf(const Request& request) const;
     void limitRegistrations(Request& request);
     void limitLetters(Request& request, const QString& email);
     Hashes hashesOf(PlayerId player);

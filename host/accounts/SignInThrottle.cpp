@@ -1,15 +1,8 @@
 #include "host/accounts/SignInThrottle.h"
 
-#include "host/core/Holder.h"
+#include "host/accounts/SenderAddress.h"
+
 namespace host {
-namespace {
-
-Handler refusedUnchecked()
-{
-    return [](Request&) { throw Refusal{ErrorCode::wrongCredentialsError}; };
-}
-
-} // namespace
 
 SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
     : ground(ground), logins(limits, limits.freeSignInFailuresPerLogin),
@@ -17,53 +10,20 @@ SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
 {
 }
 
-bool SignInThrottle::admit(Request& request, const QString& login)
+void SignInThrottle::admit(Request& request, const QString& login)
 {
     const Millis now = ground.now();
-    const Keys keys = keysOf(request, login);
-    if (freeAt(keys) <= now) {
-        request.slowWorkPriority = priorityOf(keys, now);
-        strike(keys, now);
-        return true;
-    }
-    request.park = [this, connection = request.connection, keys](Resumption resume) {
-        parked.push_back({connection, keys, std::move(resume)});
-    };
-    return false;
+    const Keys keys{login, addressOf(request)};
+    require(addresses.freeAt(keys.address) <= now, ErrorCode::addressBlockedError);
+    require(logins.freeAt(keys.login) <= now, ErrorCode::serverOverloadError);
+    request.slowWorkPriority = priorityOf(keys, now);
+    strike(keys, now);
 }
 
 void SignInThrottle::succeeded(const Request& request, const QString& login)
 {
-    const Keys keys = keysOf(request, login);
-    logins.clear(keys.login);
-    addresses.forgiveOne(keys.address);
-}
-
-void SignInThrottle::resumeDue()
-{
-    const Millis now = ground.now();
-    for (auto it = parked.begin(); it != parked.end();) {
-        if (!ground.peers.find(it->connection)) {
-            it = parked.erase(it);
-        } else if (freeAt(it->keys) > now) {
-            ++it;
-        } else {
-            const Resumption resume = std::move(it->resume);
-            it = parked.erase(it);
-            resume(refusedUnchecked());
-        }
-    }
-}
-
-SignInThrottle::Keys SignInThrottle::keysOf(const Request& request, const QString& login) const
-{
-    const Connection* connection = request.peers.find(request.connection);
-    return {login, connection ? holderOf(connection->peerAddress()).toString() : QString()};
-}
-
-Millis SignInThrottle::freeAt(const Keys& keys) const
-{
-    return std::max(logins.freeAt(keys.login), addresses.freeAt(keys.address));
+    logins.clear(login);
+    addresses.forgiveOne(addressOf(request));
 }
 
 /// Those of the login count before those of the address: a guesser spread over addresses taints

@@ -4,30 +4,26 @@
 #include "host/core/Ground.h"
 #include "host/core/SweepSchedule.h"
 
-#include <list>
-
 namespace host {
 
 /// Slows down the guessing of passwords, for each login and for each address, without holding a
-/// thread. A few failures are answered at once; beyond them each checked attempt waits twice as
-/// long as the one before, up to a limit, and an attempt that comes while its login or address has
-/// to wait is parked, then refused as a wrong password when the wait is over, unchecked and
-/// uncounted. So a guesser learns nothing from haste, leaves the hashing threads to others, and
-/// the owner gets in once the guessing stops, however often she tries meanwhile.
+/// thread or a link. A few failures are checked at once; beyond them each failure makes the next
+/// check wait twice as long as the one before, up to a limit. An attempt that comes while its
+/// login or address has to wait is held: refused at once, unchecked and uncounted, with an error
+/// that keeps the app's credentials. So a guesser learns nothing from haste, leaves the hashing
+/// threads to others, and the owner, whose app tries again by itself, gets in once the guessing
+/// stops, however often she tries meanwhile.
 class SignInThrottle {
 public:
     SignInThrottle(const Limits& limits, Ground& ground);
 
-    /// Whether the attempt may be checked now; it then counts as failed until `succeeded` says
-    /// otherwise, and its checking waits behind that of attempts with fewer recent failures. If
-    /// not, the request is parked. `login` is the same for every spelling of one.
-    bool admit(Request& request, const QString& login);
+    /// Lets the attempt be checked now: it then counts as failed until `succeeded` says otherwise,
+    /// and its checking waits behind that of attempts with fewer recent failures. Else refuses it,
+    /// with error 31 while its address has to wait and 17 while only its login has. `login` is the
+    /// same for every spelling of one.
+    void admit(Request& request, const QString& login);
 
     void succeeded(const Request& request, const QString& login);
-
-    /// Refuses the parked attempts whose wait is over, oldest first. They do not count as
-    /// failures: else the owner, trying while the wait lasts, would lengthen it for ever.
-    void resumeDue();
 
 private:
     /// The failures of one kind of key, and when each key may be checked again.
@@ -61,21 +57,12 @@ private:
         QString address;
     };
 
-    struct Parked {
-        ConnectionId connection;
-        Keys keys;
-        Resumption resume;
-    };
-
-    Keys keysOf(const Request& request, const QString& login) const;
-    Millis freeAt(const Keys& keys) const;
     int priorityOf(const Keys& keys, Millis now) const;
     void strike(const Keys& keys, Millis now);
 
     Ground& ground;
     Strikes logins;
     Strikes addresses;
-    std::list<Parked> parked;
 };
 
 } // namespace host

@@ -11,10 +11,6 @@ namespace host {
 struct Request;
 using Handler = std::function<void(Request&)>;
 
-/// Carries a parked command on with the rest of its handler, in a transaction of its own. Does
-/// nothing once the connection has gone. Must be called outside any transaction.
-using Resumption = std::function<void(const Handler&)>;
-
 /// One command while it is carried out.
 struct Request {
     void reply(ReplyCode code, const Values& values = {}) const
@@ -48,10 +44,6 @@ struct Request {
     /// work of its own. A clean sign-in has 0; work for a sender that failed or flooded lately has
     /// less, so that no one can hold up another's by queueing up their own.
     int slowWorkPriority = 0;
-
-    /// Or it may park the command without a thread: only this connection waits, until whoever
-    /// holds the resumption handed to the function left here calls it.
-    std::function<void(Resumption)> park;
 };
 
 enum class Access { signedIn, open };

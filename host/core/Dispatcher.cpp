@@ -195,17 +195,8 @@ void Dispatcher::perform(Request request, const Handler& handler)
         qCWarning(hostLog) << "A command failed:" << failure.what();
         return sendAtOnce(request.connection, error(ErrorCode::serverOverloadError));
     }
-    if (request.park)
-        return park(std::move(request));
     if (request.slowWork)
         startSlowWork(std::move(request));
-}
-
-void Dispatcher::park(Request request)
-{
-    const std::function<void(Resumption)> parking = std::exchange(request.park, {});
-    inboxes.at(request.connection).waitsForSlowWork = true;
-    parking([this, request](const Handler& rest) { resume(request, rest); });
 }
 
 void Dispatcher::startSlowWork(Request request)

@@ -64,7 +64,6 @@ private:
     void hangUp(ConnectionId id);
     void dispatch(Request& request, const QString& text);
     void perform(Request request, const Handler& handler);
-    void park(Request request);
     void startSlowWork(Request request);
     void resume(const Request& request, const Handler& rest);
     void sendAtOnce(ConnectionId id, const QString& frame);

@@ -61,6 +61,7 @@ void Account::tryLogin(const QString& login, const QString& pass)
     if (!pageSwitch.isShown(PageId::LoginPage) || !lockSubmit())
         return;
     session.setCredentials(login, pass);
+    session.signIn = Session::SignIn::awaited;
     link.sendCommand(command::login(login, pass, appOS()));
 }
 
@@ -81,6 +82,7 @@ void Account::logOut()
 {
     link.sendCommand(command::goOffline(session));
     session.logined = false;
+    session.signIn = Session::SignIn::none;
     session.sessionKey.clear();
     session.setCredentials({}, {});
     // Whoever signs in next must not see this player's games and rewards.

@@ -42,7 +42,29 @@ void Connection::endStartUp()
 
 void Connection::signInAgain()
 {
+    session.signIn = Session::SignIn::awaited;
     link.sendCommand(command::login(session.login(), session.pass()));
+}
+
+/// The credentials stay, and the next tick sends them again. At start-up the reconnect screen says
+/// so over the main page, rather than the loading screen waiting with no way out.
+void Connection::signInHeld()
+{
+    session.signIn = Session::SignIn::held;
+    if (session.configured)
+        return;
+    endStartUp();
+    pageSwitch.buildAtOnce(PageId::MainPage);
+    beginReconnect();
+}
+
+/// A player who was not signed in has nothing left to reconnect: the server has answered. One who
+/// was goes on trying, with the emptied credentials, until she chooses offline mode.
+void Connection::signInRefused()
+{
+    session.signIn = Session::SignIn::none;
+    if (!session.logined)
+        endReconnect();
 }
 
 void Connection::startTimers()
@@ -77,6 +99,8 @@ void Connection::goOfflineMode()
 {
     session.offlineMode = true;
     session.logined = false;
+    // Offline mode signs nobody in; the server's first answer then does, with the credentials.
+    session.signIn = Session::SignIn::none;
     shell.reconnectScreen.removeRecSpr();
     endStartUp();
     pageSwitch.hideContent(PageId::MainPage);
@@ -104,10 +128,19 @@ void Connection::updateGame()
         retryOffline();
     else if (session.reconnect && !session.configured)
         setConfig();
-    else if (session.reconnect && session.logined)
+    else if (isSignInDue())
         signInAgain();
     else if (session.logined)
         poll();
+}
+
+/// While reconnecting, on every tick for as long as somebody is to be signed in: the player, or the
+/// one whose sign-in is under way. Otherwise only once the server has put the last one off.
+bool Connection::isSignInDue() const
+{
+    if (session.reconnect)
+        return session.logined || session.signIn != Session::SignIn::none;
+    return session.signIn == Session::SignIn::held;
 }
 
 void Connection::retryOffline()

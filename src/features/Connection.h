@@ -14,7 +14,12 @@ public:
     void setConfig();
     /// Takes the loading screen away and sets the timers going.
     void endStartUp();
+    /// Signs in with the stored credentials; the answer decides, or the next tick tries again.
     void signInAgain();
+    /// The server put the sign-in off: its login or address is being guessed at, or it is busy.
+    void signInHeld();
+    /// The server refused the credentials, so nobody is to be signed in.
+    void signInRefused();
     void startTimers();
 
     void beginReconnect();
@@ -32,6 +37,7 @@ public:
 
 private:
     void updateGame();
+    bool isSignInDue() const;
     void retryOffline();
     void poll();
     void sendToOnline() { sendTicked(); }

@@ -61,8 +61,11 @@ void GameLink::write(const CommandFrame& command)
 
 void GameLink::close()
 {
-    // What the server sent before is not for whoever uses the app next.
+    // What the server sent before, and what it left unanswered, are not for whoever uses the app
+    // next.
     getedTmpData.clear();
+    lastCommand = {};
+    isResending = false;
     if (gameSocket.isConnected())
         gameSocket.close();
 }

@@ -48,8 +48,9 @@ void SessionReplies::addRefusals(ReplyDispatcher& dispatcher)
     for (const ErrorCode code : {loginTakenError, forbiddenSymbolsError})
         dispatcher.on(code, [this] { account.freeSubmit(); });
     // These can answer any command, also the sign-in that the loading screen is waiting for.
-    for (const ErrorCode code : {unknownCommandError, serverOverloadError, addressBlockedError})
-        dispatcher.on(code, [this] { endStartUpSignedOut(); });
+    dispatcher.on(unknownCommandError, [this] { endStartUpSignedOut(); });
+    for (const ErrorCode code : {serverOverloadError, addressBlockedError})
+        dispatcher.on(code, [this] { holdSignIn(); });
 }
 
 void SessionReplies::keepTimersRunning()
@@ -62,6 +63,7 @@ void SessionReplies::signIn(const ReplyFrame& reply)
 {
     const LoginRecord record = LoginRecord::parse(reply);
     const bool wasSignedIn = std::exchange(session.logined, true);
+    session.signIn = Session::SignIn::none;
     session.setCredentials(record.login,
                            record.password.isEmpty() ? session.pass() : record.password);
     if (!record.sessionKey.isEmpty())
@@ -94,7 +96,10 @@ void SessionReplies::takeProfile(const LoginRecord& record)
 
 void SessionReplies::openFirstPage(bool isNewAccount, bool wasSignedIn)
 {
-    const bool keepsPage = std::exchange(session.nextLoginNoRedir, false) || session.reconnect;
+    // A reconnect keeps the page of a player who was signed in; a sign-in that had to wait for
+    // the server leads on as it would have.
+    const bool keepsPage =
+        std::exchange(session.nextLoginNoRedir, false) || (session.reconnect && wasSignedIn);
     // A main page that was built signed out, or not at all, must come to show the player.
     const bool isMainPageStale = !wasSignedIn && shell.pageSwitch.destination() == PageId::MainPage;
     if (!keepsPage && isNewAccount)
@@ -106,8 +111,18 @@ void SessionReplies::openFirstPage(bool isNewAccount, bool wasSignedIn)
 void SessionReplies::rejectCredentials()
 {
     session.setCredentials({}, {});
+    connection.signInRefused();
     endStartUpSignedOut();
     account.freeSubmit();
+}
+
+/// A held sign-in keeps the credentials; the same errors answer other commands too.
+void SessionReplies::holdSignIn()
+{
+    if (session.signIn != Session::SignIn::none)
+        connection.signInHeld();
+    else
+        endStartUpSignedOut();
 }
 
 void SessionReplies::rejectWrongCredentials()

@@ -24,6 +24,7 @@ private:
     void openFirstPage(bool isNewAccount, bool wasSignedIn);
     void rejectCredentials();
     void rejectWrongCredentials();
+    void holdSignIn();
     void endStartUpSignedOut();
 
     Shell& shell;

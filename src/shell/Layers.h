@@ -6,7 +6,7 @@
 struct Layers {
     explicit Layers(Node& root)
         : background(root.add()), page(root.add()), menuBackdrop(root.add()), chrome(root.add()),
-          menu(root.add()), scrolling(root.add()), reconnect(root.add())
+          menu(root.add()), scrolling(root.add()), reconnect(root.add()), notices(root.add())
     {
     }
 
@@ -17,4 +17,6 @@ struct Layers {
     Node& menu;
     Node& scrolling;
     Node& reconnect;
+    /// A notice takes no press, and says also over the reconnect screen why the app waits.
+    Node& notices;
 };

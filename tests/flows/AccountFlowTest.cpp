@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr auto annaLetIn = "ok#3#anna#key#7#Uni#3000#12#2#A#O#T#1#1###,,,#";
+
 class SignInFlow : public AppTest {
 protected:
     void SetUp() override
@@ -33,6 +35,52 @@ TEST_F(SignInFlow, TheButtonSendsOnceUntilARefusalFreesIt)
     EXPECT_FALSE(features().session.hasCredentials());
     submit("anna", "right");
     EXPECT_THAT(host().received("login"), ElementsAre("|анна|wrong|1", "|anna|right|1"));
+}
+
+TEST_F(SignInFlow, ASignInPressedWhileTheHostIsAwayGoesOnEveryTickUntilTheHostAnswersIt)
+{
+    host().isUp = false;
+    submit("anna", "wrong");
+    advance(6s);
+    EXPECT_TRUE(shell().reconnectScreen.isShown());
+    host().isUp = true;
+    advance(3s);
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|wrong"));
+
+    host().push("error#10");
+    settle();
+    EXPECT_FALSE(shell().reconnectScreen.isShown()) << "nothing is left to reconnect";
+    EXPECT_EQ(page(), PageId::LoginPage);
+    host().isUp = false;
+    host().hangUp();
+    submit("anna", "right");
+    EXPECT_TRUE(shell().reconnectScreen.isShown());
+    host().isUp = true;
+    advance(3s);
+    host().push(annaLetIn);
+    settle();
+    EXPECT_FALSE(shell().reconnectScreen.isShown());
+    EXPECT_EQ(page(), PageId::MainPage);
+    EXPECT_TRUE(sees("anna"));
+}
+
+TEST_F(SignInFlow, ASignInThatTheHostHoldsGoesAgainOnEveryTickUntilItIsLetIn)
+{
+    submit("anna", "secret");
+    host().push("error#17");
+    EXPECT_EQ(notice(), ln("ServerOverload"));
+    advance(3s);
+    host().push("error#31");
+    advance(3s);
+    tapNamed("reg_bt");
+    EXPECT_THAT(host().received("login"),
+                ElementsAre("|anna|secret|1", "|anna|secret", "|anna|secret"));
+
+    host().push(annaLetIn);
+    settle();
+    EXPECT_EQ(page(), PageId::MainPage);
+    advance(3s);
+    EXPECT_EQ(host().received("login").size(), 3);
 }
 
 TEST_F(SignInFlow, ThePlayerIsSignedInAgainAtTheNextStartAndNoSecretIsLogged)

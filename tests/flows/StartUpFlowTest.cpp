@@ -61,7 +61,7 @@ TEST_F(StartUpFlow, AnyOtherAnswerToTheTestEndsTheAppAfterFourSeconds)
 
 TEST_F(StartUpFlow, EveryRefusalOfItsSignInEndsTheLoadingScreen)
 {
-    for (const int code : {1, 2, 5, 9, 10, 17, 31}) {
+    for (const int code : {1, 2, 5, 9, 10}) {
         startWithStoredCredentials();
         pressBack();
         drag({10, 300}, {200, 300});
@@ -72,8 +72,56 @@ TEST_F(StartUpFlow, EveryRefusalOfItsSignInEndsTheLoadingScreen)
 
         EXPECT_TRUE(hasStarted() && sees("Sign in")) << code;
         EXPECT_FALSE(shell().sideMenu.menuShowed);
-        EXPECT_EQ(features().session.hasCredentials(), code < 2 || code > 10) << code;
+        EXPECT_FALSE(shell().reconnectScreen.isShown());
+        EXPECT_EQ(features().session.hasCredentials(), code == 1) << code;
+        advance(6s);
+        EXPECT_EQ(host().received("login").size(), 1) << code;
     }
+}
+
+TEST_F(StartUpFlow, AHeldSignInKeepsThePasswordAndGoesAgainOnEveryTickUntilItIsLetIn)
+{
+    for (const auto& [code, key] : {std::pair(17, "ServerOverload"), {31, "IPBlocked"}}) {
+        startWithStoredCredentials();
+        host().push(QString("error#%1").arg(code));
+        settle();
+        EXPECT_TRUE(hasStarted() && shell().reconnectScreen.isShown()) << code;
+        EXPECT_EQ(notice(), ln(key));
+        const QPoint inNotice(2, shell().layout.contentTop() + 2);
+        EXPECT_GT(qGreen(stage().grab().toImage().pixel(inNotice)), 0x60) << "not dimmed";
+        EXPECT_TRUE(features().session.hasCredentials());
+
+        host().forget();
+        advance(3s);
+        host().push(QString("error#%1").arg(code));
+        advance(3s);
+        EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret", "|anna|secret"));
+        host().push("ok#3#anna#key#7");
+        settle();
+        EXPECT_FALSE(shell().reconnectScreen.isShown());
+        EXPECT_TRUE(sees("anna"));
+    }
+}
+
+TEST_F(StartUpFlow, OfflineModeChosenWhileTheSignInIsHeldSignsInOnceTheHostLetsItIn)
+{
+    startWithStoredCredentials();
+    host().push("error#31");
+    tap("Offline mode");
+    settle();
+    host().forget();
+    advance(12s);
+    EXPECT_THAT(host().words(), ElementsAre("getconfig"));
+
+    host().push("ok#13#");
+    host().push("error#31");
+    settle();
+    EXPECT_FALSE(shell().reconnectScreen.isShown()) << "the page in use stays in use";
+    advance(3s);
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret", "|anna|secret"));
+    host().push("ok#3#anna#key#7");
+    settle();
+    EXPECT_TRUE(sees("anna"));
 }
 
 TEST_F(StartUpFlow, AnUnreachableGameServerIsRetriedUntilItSignsThePlayerIn)

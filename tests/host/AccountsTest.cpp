@@ -119,9 +119,22 @@ TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)
     EXPECT_EQ(anna.ask("fly"), "error#1");
 }
 
+TEST_F(Accounts, ASignInWithoutALoginOrAPasswordIsRefusedAtOnceAndCountsForNothing)
+{
+    signUp("anna");
+    TestApp& signedOut = connect();
+    for (int tick = 0; tick < 30; ++tick) {
+        EXPECT_EQ(signedOut.call({"login", "", "", ""}), "error#10");
+        EXPECT_EQ(signedOut.call({"login", "", " ", "password"}), "error#10");
+        EXPECT_EQ(signedOut.call({"login", "", "anna", ""}), "error#10");
+    }
+    EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"))
+        << "neither her login nor the address that they share is held";
+}
+
 /// Links from four addresses, each of which guesses anna's password again once its last guess is
-/// answered. The host checks passwords on the spot, so a guess that is answered at once was
-/// checked.
+/// answered. The host answers every guess at once: error 10 if it was checked, else the error that
+/// says what held it.
 class AccountsUnderGuessing : public HostFixture {
 protected:
     AccountsUnderGuessing()
@@ -144,7 +157,6 @@ protected:
                 const QString guess =
                     ++guesses == right ? "password" : QString("guess%1").arg(guesses);
                 host->receive(guesser->id, QStringList{"login", "", "ANNA", guess}.join("*-*-*"));
-                checked += guesser->inbox.size() == sent[guesser] ? 1 : 0;
             }
             advance(100ms);
         }
@@ -161,18 +173,18 @@ protected:
     std::vector<TestApp*> guessers;
     std::map<TestApp*, qsizetype> sent;
     int guesses = 0;
-    int checked = 0;
 };
 
-TEST_F(AccountsUnderGuessing, AboutTenGuessesInTenSecondsAreCheckedAndTheRestRefusedAfterTheirWait)
+TEST_F(AccountsUnderGuessing, AboutTenGuessesInTenSecondsAreCheckedAndTheRestHeldAtOnce)
 {
     // The right password comes while the login has to wait, and is not even checked.
     guessFor(10s, 8);
-    EXPECT_GT(guesses, 2 * checked) << "most guesses came while the login had to wait";
+    const QStringList all = verdicts();
+    const qsizetype checked = all.count("error#10");
+    EXPECT_EQ(all.size(), guesses) << "each guess is answered at once, checked or not";
     EXPECT_THAT(checked, testing::AllOf(testing::Ge(6), testing::Le(11)));
-    EXPECT_THAT(verdicts(), testing::Each(Eq("error#10")));
-    EXPECT_GE(verdicts().size(), guesses - 4)
-        << "each waiting guess is answered when its wait ends";
+    EXPECT_EQ(all.count("error#17"), guesses - checked)
+        << "the others were held for their login, and none of them for its address";
 
     for (TestApp* guesser : guessers)
         host->disconnect(guesser->id);
@@ -188,19 +200,15 @@ TEST_F(AccountsUnderGuessing, TheOwnerRetryingEveryThreeSecondsGetsInWithinTheLo
     TestApp& owner = connect();
     owner.address = QHostAddress("10.0.1.1");
     constexpr host::Millis retryGap = 3s;
-    constexpr host::Millis tick = 100ms;
-    QString verdict;
-    for (int attempt = 0; attempt < 30 && !verdict.startsWith("ok#3#"); ++attempt) {
+    QStringList verdicts;
+    while (verdicts.size() < 30 && !verdicts.value(verdicts.size() - 1).startsWith("ok#3#")) {
         advance(retryGap);
-        verdict = owner.call({"login", "", "anna", "password"});
-        for (int step = 0; step < 400 && verdict == "no reply"; ++step) {
-            advance(tick);
-            verdict = owner.inbox.isEmpty() ? verdict : owner.inbox.takeFirst();
-        }
+        verdicts += owner.call({"login", "", "anna", "password"});
     }
-    EXPECT_THAT(verdict, Begins("ok#3#"));
-    EXPECT_LE(host::Millis(stopped.msecsTo(now)),
-              options.limits.longestSignInDelay + retryGap + tick)
+    EXPECT_THAT(verdicts.takeLast(), Begins("ok#3#"));
+    EXPECT_THAT(verdicts, testing::Each(Eq("error#17")))
+        << "held: an answer that leaves her app its stored password";
+    EXPECT_LE(host::Millis(stopped.msecsTo(now)), options.limits.longestSignInDelay + retryGap)
         << "her attempts while the last wait lasted did not lengthen it";
 }
 
@@ -213,14 +221,15 @@ TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
     for (int number = 0; number < 30; ++number)
         verdicts += guesser.call({"login", "", QString("user%1").arg(number), "guess"});
     EXPECT_EQ(verdicts.count("error#10"), options.limits.freeSignInFailuresPerAddress + 1);
+    EXPECT_EQ(verdicts.count("error#31"), 30 - verdicts.count("error#10"));
 
     TestApp& neighbour = connect();
     neighbour.address = QHostAddress("2001:db8::2");
-    EXPECT_EQ(neighbour.call({"login", "", "boris", "password"}), "no reply")
-        << "an address of the same network waits with it";
+    EXPECT_EQ(neighbour.call({"login", "", "boris", "password"}), "error#31")
+        << "an address of the same network is held with it";
     EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
     advance(1min);
-    EXPECT_EQ(neighbour.inbox, QStringList{"error#10"});
+    EXPECT_THAT(neighbour.call({"login", "", "boris", "password"}), Begins("ok#3#"));
 }
 
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)

@@ -121,8 +121,8 @@ protected:
         Wire wire;
     };
 
-    /// Accounts whose password is "password", on a host that hashes as a deployed one does and
-    /// answers held sign-ins as time passes.
+    /// Accounts whose password is "password", on a host that hashes and ticks as a deployed one
+    /// does.
     void signUpWithCostlyPasswords(const QStringList& logins)
     {
         options.hashInBackground = false;
@@ -139,14 +139,17 @@ protected:
         ticker.start(50ms);
     }
 
+    static QByteArray signInFrame(const QString& login, const QString& password)
+    {
+        return encodeFrame(QStringList{"login", "", login, password}.join("*-*-*"));
+    }
+
     /// Signs in on a socket of its own and waits for the answer, which must let it in.
     host::Millis timeToSignIn(const QString& login, const char* address)
     {
         QElapsedTimer timer;
         timer.start();
-        Wire wire(host->gamePort(),
-                  encodeFrame(QStringList{"login", "", login, "password"}.join("*-*-*")),
-                  QHostAddress(address));
+        Wire wire(host->gamePort(), signInFrame(login, "password"), QHostAddress(address));
         // The first frame answers; pushes may follow it at once.
         EXPECT_THAT(wire.await(1).value(0), Begins("ok#3#" + login + "#"));
         return host::Millis(timer.elapsed());
@@ -235,11 +238,13 @@ bool eachAnswered(const std::list<Guesser>& guessers)
                                 [](const Guesser& each) { return each.frames.isEmpty(); });
 }
 
+/// Each guess was checked and refused, or held for its login or its address.
 bool allRefused(const std::list<Guesser>& guessers)
 {
     return std::ranges::all_of(guessers, [](const Guesser& guesser) {
-        return std::ranges::all_of(guesser.frames,
-                                   [](const QString& frame) { return frame == "error#10"; });
+        return std::ranges::all_of(guesser.frames, [](const QString& frame) {
+            return frame == "error#10" || frame == "error#17" || frame == "error#31";
+        });
     });
 }
 
@@ -255,9 +260,34 @@ TEST_F(Sockets, AHundredLinksGuessingAtOneLoginAreRefusedAndDoNotSlowAnotherSign
 
     EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly)
         << "it waits for the hashing of the guesses";
-    EXPECT_TRUE(eventually([&] { return eachAnswered(guessers); }))
-        << "each guess that had to wait is answered when its wait is over";
+    // Held guesses are answered at once, so their links flood, and some are hung up on.
     EXPECT_TRUE(allRefused(guessers));
+}
+
+TEST_F(Sockets, AHeldSignInIsAnsweredAtOnceWithWhatHoldsItAndHoldsUpNothingBehindIt)
+{
+    options.limits.freeSignInFailuresPerLogin = 1;
+    options.limits.freeSignInFailuresPerAddress = 2;
+    options.limits.firstSignInDelay = options.limits.longestSignInDelay;
+    signUpWithCostlyPasswords({"anna", "boris"});
+    // Two failures hold anna's login, and a third, at another login, the guesser's address.
+    Wire guesser(host->gamePort(),
+                 signInFrame("anna", "guess1") + signInFrame("anna", "guess2")
+                     + signInFrame("nobody", "guess3"),
+                 QHostAddress("127.0.0.3"));
+    ASSERT_THAT(guesser.await(3), testing::Each("error#10"));
+
+    QElapsedTimer timer;
+    timer.start();
+    Wire owner(host->gamePort(), signInFrame("anna", "password").repeated(6) + getConfig);
+    const QString held = "error#17";
+    EXPECT_THAT(owner.await(7), ElementsAre(held, held, held, held, held, held, "ok#13#"));
+    EXPECT_LT(host::Millis(timer.elapsed()), promptly);
+
+    Wire neighbour(host->gamePort(), signInFrame("boris", "password") + getConfig,
+                   QHostAddress("127.0.0.3"));
+    EXPECT_THAT(neighbour.await(2), ElementsAre("error#31", "ok#13#"));
+    EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly);
 }
 
 TEST_F(Sockets, AGuesserSpreadOverLoginsAndAddressesLeavesACleanSignInFast)

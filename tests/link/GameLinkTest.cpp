@@ -65,6 +65,20 @@ TEST_F(Wire, ACommandIsSentAgainOnlyIfTheHostHangsUpBeforeAnyFrame)
     EXPECT_THAT(host.received("sendnewpass"), ElementsAre("|lost", "|lost", "|last"));
 }
 
+TEST_F(Wire, ALogOutInTheMiddleOfAResendLeavesTheNextSessionItsOwnResend)
+{
+    bool hasFailed = false;
+    link.failed.connect([&] { hasFailed = true; });
+    send("old");
+    hangUp();
+    link.close();
+    send("new");
+    hangUp();
+
+    EXPECT_THAT(host.received("sendnewpass"), ElementsAre("|old", "|old", "|new", "|new"));
+    EXPECT_FALSE(hasFailed);
+}
+
 TEST_F(Wire, AReadYieldsTwoFramesAtOnceAndAFrameMayEndInALaterRead)
 {
     host.pushBytes("noise[*-**ok#1#a**-*][*-****-*][*-**ok#1#b**-*][*-**ok#1#\xD1");
