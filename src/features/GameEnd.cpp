@@ -33,7 +33,9 @@ void GameEnd::onGameOver(const QString& record)
 
 void GameEnd::showEndPage()
 {
-    pageSwitch.reserve(PageId::EndPage); // An end page built since has let go of it.
+    // Again: a game may have ended while the end page of another was on its way, whose build has
+    // let go of the reservation since.
+    pageSwitch.reserve(PageId::EndPage);
     pageSwitch.openWith(PageId::EndPage, endGameData);
 }
 
