@@ -21,7 +21,6 @@ void ImageLoader::setText(const Markup& text)
 {
     if (!txt) {
         txt = &add<Label>(captionLook.font, Markup());
-        txt->limitWidth(wd);
         txt->setBack(captionLook.color, 0.5);
     }
     txt->setText(text);
@@ -51,8 +50,11 @@ void ImageLoader::arrange()
         picture->setSize({hg * aspect, hg});
         picture->setX((wd - picture->width()) / 2);
     }
-    if (txt) {
-        txt->setVisible(picture != nullptr);
-        txt->setPos(wd - txt->width(), hg - txt->height());
+    if (!txt)
+        return;
+    txt->setVisible(picture != nullptr);
+    if (picture) { // A picture fitted into its room is narrower than it: the caption keeps to it.
+        txt->limitWidth(picture->width());
+        txt->setPos(picture->right() - txt->width(), hg - txt->height());
     }
 }

@@ -8,6 +8,8 @@ Feature::Feature(const FeatureContext& context)
 
 void Feature::request(PageId page, const CommandFrame& command)
 {
+    if (pageSwitch.isReserved())
+        return;
     pageSwitch.hideContent(page, Await::Data);
     link.sendCommand(command);
 }

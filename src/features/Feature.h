@@ -20,7 +20,7 @@ public:
 protected:
     ~Feature() = default;
 
-    /// Opens a page that waits for the answer to `command`.
+    /// Opens a page that waits for the answer to `command`; nothing while a page is reserved.
     void request(PageId page, const CommandFrame& command);
     /// False, with a notice that says why, in offline mode.
     bool checkOnline();

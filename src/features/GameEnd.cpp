@@ -14,7 +14,10 @@ GameEnd::GameEnd(const FeatureContext& context, const Duel& duel)
     : Feature(context), duel(duel),
       endGameTmr(shell.clock, 2s, Timer::Once, [this] { showEndPage(); })
 {
-    session.signedOut.connect([this] { endGameTmr.stop(); });
+    session.signedOut.connect([this] {
+        endGameTmr.stop();
+        pageSwitch.release();
+    });
 }
 
 void GameEnd::onGameOver(const QString& record)
@@ -25,6 +28,15 @@ void GameEnd::onGameOver(const QString& record)
         return shell.notices.showNotice("OneOfGamesEnded");
     endGameData = record;
     endGameTmr.start();
+    pageSwitch.reserve(PageId::EndPage);
+}
+
+void GameEnd::showEndPage()
+{
+    // Again: a game may have ended while the end page of another was on its way, whose build has
+    // let go of the reservation since.
+    pageSwitch.reserve(PageId::EndPage);
+    pageSwitch.openWith(PageId::EndPage, endGameData);
 }
 
 bool GameEnd::mayInterrupt(const EndGameRecord& record) const

@@ -132,7 +132,11 @@ void Node::changeShape(const Action& change)
     tellAncestors();
     prepareGeometryChange();
     change();
-    setFlag(ItemHasNoContents, ownDrawing.isEmpty() && contentArea.isEmpty());
+    // Only for an item with contents does Qt remember where it was painted, to paint that place
+    // again when it changes: a node that lost its last drawing would leave it on screen. So a node
+    // once drawn stays an item with contents; with nothing to draw, Qt passes over it at once.
+    if (!ownDrawing.isEmpty() || !contentArea.isEmpty())
+        setFlag(ItemHasNoContents, false);
     repaint();
 }
 

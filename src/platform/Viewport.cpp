@@ -39,7 +39,7 @@ QRectF Viewport::areaOf(TileIndex index) const
 
 void Viewport::paintContent(QPainter& painter)
 {
-    if (!page.visible())
+    if (!isCached || !page.visible())
         return;
     const QRectF view(-page.pos(), viewSize);
     const QRectF nearby = view.adjusted(0, -viewSize.height(), 0, viewSize.height());

@@ -24,6 +24,8 @@ PageSwitch::PageSwitch(Clock& clock, Scroller& scroller, Logs& logs)
 
 void PageSwitch::hideContent(PageId page, Await await)
 {
+    if (isHeld() && page != reserved)
+        return;
     if (keepsItsScroll(curPage))
         pageScrolls[curPage] = scroller.scrollR.y();
     animationTimer.start();
@@ -57,6 +59,8 @@ void PageSwitch::offerTo(PageId page, const QString& data)
 
 void PageSwitch::redirectTo(PageId page, const QString& data)
 {
+    if (isHeld() && page != reserved)
+        return;
     if (std::exchange(nextPage, page) != page)
         dataComplete = false; // What the switch holds was meant for another page.
     setLoadedData(data);
@@ -70,7 +74,7 @@ void PageSwitch::tryFormPage()
 
 void PageSwitch::cancelAnimation()
 {
-    if (animType == Fade::None && scroller.content.alpha() == 1)
+    if (isHeld() || (animType == Fade::None && scroller.content.alpha() == 1))
         return;
     logs.traceE("cancel animation");
     animationTimer.stop();
@@ -89,6 +93,8 @@ void PageSwitch::cancelAnimationByTime()
 void PageSwitch::beginBuild(PageId page)
 {
     animationTimer.stop();
+    if (page == reserved)
+        release();
     scroller.setOffset({});
     curPage = page;
     building(page);

@@ -31,6 +31,14 @@ public:
     /// Brings the old page back, if a switch or a fade is under way.
     void cancelAnimation();
 
+    /// Keeps the way clear for a page that opens by itself a moment from now, such as the end of
+    /// a game. While it is reserved the features start no switch that waits for the host, whose
+    /// answer could come after the page and take its place; once `openWith` has set it on its
+    /// way, no other switch, redirect or cancel stops it. Its build ends the reservation.
+    void reserve(PageId page) { reserved = page; }
+    void release() { reserved = PageId::None; }
+    bool isReserved() const { return reserved != PageId::None; }
+
     /// The page builder's two calls around each build.
     void beginBuild(PageId page);
     void endBuild();
@@ -59,6 +67,8 @@ public:
 private:
     enum class Fade { None, In, Out };
 
+    /// The reserved page is on its way.
+    bool isHeld() const { return isReserved() && nextPage == reserved && !animationComplete; }
     void tryFormPage();
     void showContent() { animType = Fade::In; }
     void cancelAnimationByTime();
@@ -70,4 +80,5 @@ private:
     bool animationComplete = false;
     bool dataComplete = false;
     std::map<PageId, qreal> pageScrolls;
+    PageId reserved = PageId::None;
 };

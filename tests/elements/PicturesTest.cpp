@@ -41,6 +41,22 @@ TEST_F(Pictures, APictureIsFetchedOnceAndItsCaptionWaitsForIt)
     EXPECT_EQ(site.requests.size(), 1);
 }
 
+TEST_F(Pictures, AFittedPictureKeepsItsCaptionOnItself)
+{
+    site.pages["/tall.png"] = png({100, 200});
+    ImageLoader& picture = load("/tall.png");
+    picture.reserveHeight(50);
+    picture.setText(Markup::html("Champion of the month"));
+
+    clock.advance(20ms);
+
+    const Node& drawn = *picture.nodes().front();
+    const Node& caption = *picture.nodes().back();
+    EXPECT_EQ(QRectF(drawn.pos(), QSizeF(drawn.width(), drawn.height())), QRectF(12.5, 0, 25, 50));
+    EXPECT_EQ(QPointF(caption.right(), caption.bottom()), QPointF(37.5, 50));
+    EXPECT_GE(caption.x(), drawn.x());
+}
+
 TEST_F(Pictures, PicturesThatArriveTogetherEachShowInTheirOwnPlace)
 {
     std::vector<std::pair<const ImageLoader*, int>> shown;

@@ -201,6 +201,46 @@ TEST_F(DuelFlow, TheEndPageInterruptsOnlyWhatBelongsToItsGame)
     }
 }
 
+TEST_F(DuelFlow, OnceTheGameIsOverItsEndPageComesWhateverIsTappedBeforeIt)
+{
+    // What the host answers a play request on a duel that is over: the round is over, then the
+    // board that it leads to; and an error for a move made too late.
+    const QString lateFrames[] = {
+        "ok#34#12#3", "ok#28#12!anna[]7[]A[]B!boris[]9[]C[]D!!!!!3!1!!!1*2!0!1!0!5,1", "error#23"};
+    for (const Millis tapAt : {1500ms, 1990ms, 2050ms}) {
+        SCOPED_TRACE(tapAt.count());
+        host().forget();
+        ask();
+        host().push("ok#32#12#1");
+        host().push("ok#46#0/1/0/0/////12");
+        advance(tapAt);
+        tap("Next");
+        advance(30ms);
+        for (const QString& frame : lateFrames)
+            host().push(frame);
+        advance(3s);
+        EXPECT_EQ(page(), PageId::EndPage);
+        EXPECT_THAT(host().received("startplay"), IsEmpty());
+        EXPECT_THAT(host().received("getgame"), IsEmpty());
+    }
+}
+
+TEST_F(DuelFlow, AnEndPageThatASignOutCallsOffHoldsNothingBack)
+{
+    host().push("ok#46#0/1");
+    tapMenuItem("Settings");
+    settle();
+    tap("Exit");
+    advance(2s);
+    EXPECT_EQ(page(), PageId::MainPage);
+
+    host().push("ok#3#vera#key2#7#U#10#1#1#V#V#T#1#1###,,,#");
+    settle();
+    tapMenuItem("Friends");
+    settle();
+    EXPECT_THAT(host().received("getfriends"), ElementsAre("vera|key2"));
+}
+
 TEST_F(DuelFlow, AWinBringsChartsAndConfettiThatLetsTapsThrough)
 {
     open(PageId::EndPage, "1/1/120.7/5/9/First win//1,74-52/12/5,5/boris,anna");

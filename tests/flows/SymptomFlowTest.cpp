@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include <QScreen>
+
 namespace {
 
 class SymptomFlow : public SignedInTest {
@@ -12,6 +14,21 @@ protected:
         }
     }
     QString lastSearch() { return host().received("startsearch").last(); }
+
+    /// Where the window as it was painted, area by area, differs from the scene drawn afresh.
+    int strayPixels()
+    {
+        settle();
+        for (int turn = 0; turn < 3; ++turn) // Scene, view and window each take one.
+            QCoreApplication::processEvents();
+        const QImage painted = stage().screen()->grabWindow(stage().winId()).toImage();
+        const QImage drawn = stage().grab().toImage().convertToFormat(painted.format());
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                count += painted.pixel(x, y) != drawn.pixel(x, y);
+        return count;
+    }
 };
 
 TEST_F(SymptomFlow, AFreedRowIsTakenNextAndTenAreTheMost)
@@ -55,6 +72,23 @@ TEST_F(SymptomFlow, ResultsAreDrawnForTheShownPageAndOpenOnlyWebAddresses)
     host().push(results);
     tap("Вирус");
     EXPECT_FALSE(browser().isOpen());
+}
+
+TEST_F(SymptomFlow, SuggestionsThatRunOutLeaveNothingOnScreen)
+{
+    open(PageId::DisSearchPage);
+    stage().show();
+    type("hint", "л");
+    advance(500ms);
+    host().push("ok#17##лихорадка!лимфаденит!лейкоз!люмбаго!лактостаз");
+    ASSERT_TRUE(sees("люмбаго"));
+    ASSERT_EQ(strayPixels(), 0);
+
+    type("hint", "лщ");
+    advance(500ms);
+    host().push("ok#17##");
+    EXPECT_THAT(host().received("getdshint"), ElementsAre("1|л|", "1|лщ|"));
+    EXPECT_EQ(strayPixels(), 0);
 }
 
 } // namespace
