@@ -29,8 +29,14 @@ GameLink::GameLink(Socket& socket, Clock& clock, Logs& logs, Guard& guard)
 
 void GameLink::setServer(const QString& host, quint16 port)
 {
+    if (host == gameServerIP && port == gameServerPort)
+        return;
     gameServerIP = host;
     gameServerPort = port;
+    forgetConnection();
+    gameSocket.close(); // Also an attempt under way, which would reach the server left.
+    if (!currentCommand.isEmpty())
+        gameSocket.connectTo(gameServerIP, gameServerPort);
 }
 
 void GameLink::sendCommand(const CommandFrame& command)
@@ -61,13 +67,18 @@ void GameLink::write(const CommandFrame& command)
 
 void GameLink::close()
 {
-    // What the server sent before, and what it left unanswered, are not for whoever uses the app
-    // next.
+    forgetConnection();
+    if (gameSocket.isConnected())
+        gameSocket.close();
+}
+
+/// What the server sent before, and what it left unanswered, are not for whoever uses the app
+/// next, nor for another server.
+void GameLink::forgetConnection()
+{
     getedTmpData.clear();
     lastCommand = {};
     isResending = false;
-    if (gameSocket.isConnected())
-        gameSocket.close();
 }
 
 void GameLink::drain()

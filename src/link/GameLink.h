@@ -16,7 +16,8 @@ public:
     GameLink(Socket& socket, Clock& clock, Logs& logs, Guard& guard);
     Q_DISABLE_COPY_MOVE(GameLink)
 
-    /// Holds from the next connection on.
+    /// A connection to another server, and what it left unanswered, are left at once: the
+    /// accounts of one server are not those of another. A command that waits goes to the new one.
     void setServer(const QString& host, quint16 port);
     /// While there is no connection, only the last command waits for one.
     void sendCommand(const CommandFrame& command);
@@ -36,6 +37,7 @@ public:
 
 private:
     void write(const CommandFrame& command);
+    void forgetConnection();
     void dataHandlerGame(const QByteArray& bytes);
     bool handleFrames();
     void catchUp();

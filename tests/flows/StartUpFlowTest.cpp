@@ -183,6 +183,24 @@ TEST_F(StartUpFlow, AFlagChangesTheTextsTheHostAndTheNextStart)
     EXPECT_EQ(host().address, "127.0.0.2:2058");
 }
 
+TEST_F(StartUpFlow, AfterAFlagTheNextCommandGoesToTheNewLanguagesHostOverAConnectionOfItsOwn)
+{
+    start();
+    features().account.tryPassRec("anna@mail.example");
+    settle();
+    ASSERT_TRUE(host().isConnected());
+    ASSERT_EQ(host().address, "127.0.0.1:2058");
+
+    features().account.setLangVal("ru");
+    settle();
+    EXPECT_FALSE(host().isConnected());
+    host().forget();
+    features().account.tryPassRec("anna@mail.example");
+    settle();
+    EXPECT_EQ(host().address, "127.0.0.2:2058");
+    EXPECT_THAT(host().received("sendnewpass"), ElementsAre("|anna@mail.example"));
+}
+
 TEST_F(StartUpFlow, ALanguageWithoutItsFileIsNamedAndNotChosen)
 {
     options.packageDir = storageDir() + "/package";
