@@ -84,9 +84,8 @@ Integer whole(const QString& key, const QString& value)
     return static_cast<Integer>(number);
 }
 
-/// A timer runs from a millisecond to about 24 days, so a span must lie between.
+/// A timer runs from a millisecond to `longestSpan`, so a span must lie between.
 constexpr Millis shortestSpan = 1ms;
-constexpr Millis longestSpan = 24 * 24h;
 
 Millis span(const QString& key, const QString& value)
 {
@@ -99,6 +98,15 @@ Millis span(const QString& key, const QString& value)
             return Millis(static_cast<long long>(length));
     }
     refuse(key, value);
+}
+
+/// A rate so slow that the next one waits longer than any timer holds is refused.
+double rate(const QString& key, const QString& value)
+{
+    const double perSecond = positive(key, value);
+    if (perSecond * std::chrono::duration<double>(longestSpan).count() < 1)
+        refuse(key, value);
+    return perSecond;
 }
 
 class Reader {
@@ -142,7 +150,7 @@ private:
     void read(const QString& key, Rate& limit)
     {
         if (const auto text = value(key + ".perSecond"))
-            limit.perSecond = positive(key + ".perSecond", *text);
+            limit.perSecond = rate(key + ".perSecond", *text);
         // A bucket that holds less than one never lets anything through.
         if (const auto text = value(key + ".burst"))
             limit.burst = whole<int>(key + ".burst", *text);
@@ -151,6 +159,32 @@ private:
     const QSettings& file;
     Limits& limits;
 };
+
+/// Every key of the file, in any section, must be a limit: a misspelt one would leave its limit
+/// at the default without a word.
+void refuseUnknownKeys(const QSettings& file, const QStringList& known)
+{
+    for (const QString& path : file.allKeys()) {
+        const bool inSection = path.contains('/');
+        const QString section = inSection ? path.section('/', 0, 0) : QString("General");
+        const QString key = inSection ? path.section('/', 1) : path;
+        if (section != u"limits")
+            throw std::runtime_error(
+                QString("The section [%1] sets %2, but limits are set only in [limits].")
+                    .arg(section, key)
+                    .toStdString());
+        if (!known.contains(key))
+            throw std::runtime_error(QString("No limit is called %1.").arg(key).toStdString());
+    }
+}
+
+/// The waits double from the first up to the longest, so the first cannot be longer.
+void refuseDisorderedSignInDelays(const Limits& limits)
+{
+    if (limits.firstSignInDelay > limits.longestSignInDelay)
+        throw std::runtime_error(
+            "The limit firstSignInDelay cannot be longer than longestSignInDelay.");
+}
 
 } // namespace
 
@@ -165,9 +199,9 @@ Limits readLimits(const QString& path, Limits limits)
     Reader reader(file, limits);
     for (const Setting& setting : settings)
         reader.read(setting);
-    for (const QString& key : file.childKeys())
-        if (!reader.known.contains(key))
-            throw std::runtime_error(QString("No limit is called %1.").arg(key).toStdString());
+    file.endGroup();
+    refuseUnknownKeys(file, reader.known);
+    refuseDisorderedSignInDelays(limits);
     return limits;
 }
 

@@ -44,23 +44,47 @@ TEST_F(LimitsFile, SetsWhatItNamesAndLeavesTheRestAtTheirDefaults)
     EXPECT_EQ(read("unreadTimeout = 250ms\n").unreadTimeout, 250ms);
     EXPECT_EQ(read("unreadTimeout = 1.5s\n").unreadTimeout, 1500ms);
     EXPECT_EQ(read("unreadTimeout = 1h\n").unreadTimeout, 1h);
+    EXPECT_EQ(read("recoveryLettersPerEmail.perSecond = 0.0000005\n")
+                  .recoveryLettersPerEmail.perSecond,
+              0.0000005)
+        << "one every 23 days";
+    EXPECT_EQ(read("firstSignInDelay = 30s\n").firstSignInDelay, 30s);
 }
 
-TEST_F(LimitsFile, RefusesWhatItCannotReadNamingTheKey)
+TEST_F(LimitsFile, RefusesWhatItCannotHoldNamingTheKey)
 {
-    for (const QByteArray section :
-         {"replyBacklog = many", "replyBacklog = 0", "replyBacklog = -3", "replyBacklog = 2.5",
-          "unreadTimeout = 60", "unreadTimeout = soon s", "unreadTimeout = 0.5ms",
-          "unreadTimeout = 1000h", "chatMessages.burst = 0", "chatMessages.burst = 0.5",
-          "replyBacklog = 99999999999"}) {
-        const QString key = QString(section).section(' ', 0, 0);
+    const struct {
+        QByteArray section;
+        const char* named;
+    } refused[] = {
+        {"replyBacklog = many", "replyBacklog"},
+        {"replyBacklog = 0", "replyBacklog"},
+        {"replyBacklog = -3", "replyBacklog"},
+        {"replyBacklog = 2.5", "replyBacklog"},
+        {"replyBacklog = 99999999999", "replyBacklog"},
+        {"unreadTimeout = 60", "unreadTimeout"},
+        {"unreadTimeout = soon s", "unreadTimeout"},
+        {"unreadTimeout = 0.5ms", "unreadTimeout"},
+        {"unreadTimeout = 1000h", "unreadTimeout"},
+        {"chatMessages.burst = 0", "chatMessages.burst"},
+        {"chatMessages.burst = 0.5", "chatMessages.burst"},
+        // The next one would wait longer than any timer holds.
+        {"chatMessages.perSecond = 1e-300", "chatMessages.perSecond"},
+        {"recoveryLettersPerEmail.perSecond = 0.0000004", "recoveryLettersPerEmail.perSecond"},
+        {"firstSignInDelay = 31s", "firstSignInDelay"},
+        {"longestSignInDelay = 200ms", "longestSignInDelay"},
+        // A misspelt key is no default, nor is a key that no section of limits holds.
+        {"replyBaklog = 4", "replyBaklog"},
+        {"sub/replyBacklog = 4", "sub/replyBacklog"},
+        {"\n[limit]\nreplyBacklog = 4", "[limit]"},
+    };
+    for (const auto& [section, named] : refused) {
         try {
             read(section);
             ADD_FAILURE() << section.constData() << " was taken";
         } catch (const std::runtime_error& refusal) {
-            EXPECT_THAT(refusal.what(), testing::HasSubstr(key.toStdString()));
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(named));
         }
     }
-    EXPECT_THROW(read("replyBaklog = 4"), std::runtime_error) << "a misspelt key is no default";
     EXPECT_THROW(readLimits(folder.filePath("missing.ini")), std::runtime_error);
 }
