@@ -39,6 +39,7 @@ constexpr Setting settings[] = {
     {"longestWebBody", &Limits::longestWebBody},
     {"webRequestTime", &Limits::webRequestTime},
     {"webLinksPerAddress", &Limits::webLinksPerAddress},
+    {"webLinksInAll", &Limits::webLinksInAll},
     {"proposalsPerAddress", &Limits::proposalsPerAddress},
     {"socialHandOversPerAddress", &Limits::socialHandOversPerAddress},
     {"freeSignInFailuresPerLogin", &Limits::freeSignInFailuresPerLogin},

@@ -52,8 +52,8 @@ public:
             return 0ms;
         // A slow enough rate would wait longer than any timer holds, or than a number holds.
         const double millis = std::ceil(missing * 1000 / rate.perSecond);
-        return Millis(static_cast<long long>(
-            std::min(millis, static_cast<double>(longestSpan.count()))));
+        return Millis(
+            static_cast<long long>(std::min(millis, static_cast<double>(longestSpan.count()))));
     }
 
     qsizetype size() const { return buckets.size(); }

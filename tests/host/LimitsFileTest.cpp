@@ -44,9 +44,9 @@ TEST_F(LimitsFile, SetsWhatItNamesAndLeavesTheRestAtTheirDefaults)
     EXPECT_EQ(read("unreadTimeout = 250ms\n").unreadTimeout, 250ms);
     EXPECT_EQ(read("unreadTimeout = 1.5s\n").unreadTimeout, 1500ms);
     EXPECT_EQ(read("unreadTimeout = 1h\n").unreadTimeout, 1h);
-    EXPECT_EQ(read("recoveryLettersPerEmail.perSecond = 0.0000005\n")
-                  .recoveryLettersPerEmail.perSecond,
-              0.0000005)
+    EXPECT_EQ(
+        read("recoveryLettersPerEmail.perSecond = 0.0000005\n").recoveryLettersPerEmail.perSecond,
+        0.0000005)
         << "one every 23 days";
     EXPECT_EQ(read("firstSignInDelay = 30s\n").firstSignInDelay, 30s);
 }
