@@ -77,6 +77,7 @@ public:
     }
 
     void close() override { socket->abort(); }
+    bool isOpen() const override { return socket->state() == QAbstractSocket::ConnectedState; }
 
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }

@@ -498,6 +498,46 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
     EXPECT_EQ(neighbour.wire.socket.state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(Sockets, ALinkClosedForItsWaitingFramesIsAtOnceNobodys)
+{
+    const LoggedLines closedForFrames("Too many frames waited for it");
+    options.hashInBackground = false;
+    options.frameGap = 2s; // So that the recipient's frames wait.
+    options.limits.frameBacklog = 3;
+    options.limits.chatMessages =
+        options.limits.incomingChatMessages = {.perSecond = 1000, .burst = 1000};
+    restart();
+    host->disconnect(signUp("recipient").id); // Present only on its socket.
+    const TestApp& sender = signUp("sender");
+    host->listen();
+    Wire recipient(host->gamePort(),
+                   encodeFrame(QStringList{"login", "", "recipient", "password"}.join("*-*-*")));
+    ASSERT_THAT(recipient.await(1).value(0), Begins("ok#3#recipient#"));
+    std::list<Wire> senders;
+    for (int link = 0; link < 12; ++link)
+        senders.emplace_back(host->gamePort(), QByteArray());
+    letPass(200ms);
+    // All at once, so that the host reads them in one turn.
+    for (Wire& link : senders) {
+        link.socket.write(encodeFrame(
+            QStringList{"sendmess", "sender", sender.key, "recipient", "hi", "2"}.join("*-*-*")));
+        link.socket.flush();
+    }
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(senders,
+                                   [](const Wire& link) { return !link.frames.isEmpty(); });
+    }));
+
+    EXPECT_EQ(closedForFrames.count(), 1);
+    const auto answered = [&senders](const QString& frame) {
+        return std::ranges::count_if(
+            senders, [&frame](const Wire& link) { return link.frames.value(0) == frame; });
+    };
+    EXPECT_LE(answered("ok#11#recipient#hi"), options.limits.frameBacklog + 1);
+    EXPECT_EQ(answered("ok#11#recipient#hi") + answered("error#19#recipient#hi"), 12)
+        << "once the link is closed, the recipient is away, and the app keeps its message";
+}
+
 TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
 {
     options.limits.gameLinksInAll = 3;
