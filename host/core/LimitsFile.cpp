@@ -60,10 +60,14 @@ struct Unit {
 // Longest suffix first, so that "ms" is not read as "s".
 constexpr Unit units[] = {{"min", 1min}, {"ms", 1ms}, {"h", 1h}, {"s", 1s}};
 
+[[noreturn]] void fail(const QString& complaint)
+{
+    throw std::runtime_error(complaint.toStdString());
+}
+
 [[noreturn]] void refuse(const QString& key, const QString& value)
 {
-    throw std::runtime_error(
-        QString("The limit %1 cannot be \"%2\".").arg(key, value).toStdString());
+    fail(QString("The limit %1 cannot be \"%2\".").arg(key, value));
 }
 
 double positive(const QString& key, const QString& value)
@@ -166,16 +170,16 @@ private:
 void refuseUnknownKeys(const QSettings& file, const QStringList& known)
 {
     for (const QString& path : file.allKeys()) {
-        const bool inSection = path.contains('/');
-        const QString section = inSection ? path.section('/', 0, 0) : QString("General");
-        const QString key = inSection ? path.section('/', 1) : path;
-        if (section != u"limits")
-            throw std::runtime_error(
-                QString("The section [%1] sets %2, but limits are set only in [limits].")
-                    .arg(section, key)
-                    .toStdString());
+        const QString key = path.section('/', 1);
+        if (!path.contains('/'))
+            fail(QString("The file sets %1 outside any section, but limits are set only in "
+                         "[limits].")
+                     .arg(path));
+        if (!path.startsWith("limits/"))
+            fail(QString("The section [%1] sets %2, but limits are set only in [limits].")
+                     .arg(path.section('/', 0, 0), key));
         if (!known.contains(key))
-            throw std::runtime_error(QString("No limit is called %1.").arg(key).toStdString());
+            fail(QString("No limit is called %1.").arg(key));
     }
 }
 
@@ -183,8 +187,7 @@ void refuseUnknownKeys(const QSettings& file, const QStringList& known)
 void refuseDisorderedSignInDelays(const Limits& limits)
 {
     if (limits.firstSignInDelay > limits.longestSignInDelay)
-        throw std::runtime_error(
-            "The limit firstSignInDelay cannot be longer than longestSignInDelay.");
+        fail("The limit firstSignInDelay cannot be longer than longestSignInDelay.");
 }
 
 } // namespace
@@ -192,10 +195,10 @@ void refuseDisorderedSignInDelays(const Limits& limits)
 Limits readLimits(const QString& path, Limits limits)
 {
     if (!QFileInfo(path).isFile())
-        throw std::runtime_error(QString("There is no file %1.").arg(path).toStdString());
+        fail(QString("There is no file %1.").arg(path));
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
-        throw std::runtime_error(QString("%1 is no INI file.").arg(path).toStdString());
+        fail(QString("%1 is no INI file.").arg(path));
     file.beginGroup("limits");
     Reader reader(file, limits);
     for (const Setting& setting : settings)

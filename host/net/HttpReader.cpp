@@ -151,7 +151,7 @@ void HttpReader::readHeader(const QByteArray& text)
     } else if (name == "host") {
         ++at.hosts;
     } else if (name == "expect" && at.isHttp11) {
-        // An HTTP/1.0 client knows no expectations, so whatever it sends is no such thing.
+        // HTTP/1.0 has no expectations: a server ignores what such a request expects.
         if (value.toLower() != "100-continue")
             return refuse(WebResponse::expectationFailed);
         at.wantsContinue = true;

@@ -12,15 +12,17 @@ namespace {
 class LimitsFile : public testing::Test {
 protected:
     // A file of its own each time: settings files are cached by their name and time of change.
-    Limits read(const QByteArray& section)
+    Limits readFile(const QByteArray& text)
     {
         const QString path = folder.filePath(QString("limits%1.ini").arg(++files));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[limits]\n" + section);
+        file.write(text);
         file.close();
         return readLimits(path);
     }
+
+    Limits read(const QByteArray& section) { return readFile("[limits]\n" + section); }
 
     QTemporaryDir folder;
     int files = 0;
@@ -86,5 +88,7 @@ TEST_F(LimitsFile, RefusesWhatItCannotHoldNamingTheKey)
             EXPECT_THAT(refusal.what(), testing::HasSubstr(named));
         }
     }
+    EXPECT_THROW(readFile("replyBacklog = 4\n[limits]\n"), std::runtime_error)
+        << "nor is a key outside any section";
     EXPECT_THROW(readLimits(folder.filePath("missing.ini")), std::runtime_error);
 }
