@@ -39,8 +39,8 @@ private:
     enum class Stage { head, sized, chunkSize, chunkData, chunkEnd, trailers, whole };
 
     void readHead(QByteArray& bytes);
-    void readRequestLine(const QByteArray& line);
-    void readHeader(const QByteArray& line);
+    void readRequestLine(const QByteArray& text);
+    void readHeader(const QByteArray& text);
     void readLength(const QByteArray& value);
     void startBody();
     void readData(QByteArray& bytes, Stage next);
