@@ -84,21 +84,26 @@ void raiseDescriptorLimit()
         std::cerr << "The limit of open files stays at " << soft << '\n';
 }
 
-/// The game links leave room for the database, the web site's links and the rest: a process out
-/// of descriptors fails each accept anew, on every turn of its event loop.
-int gameLinksThatFit()
+/// Gives the game links and the site's links each a share of the descriptors, so that the idle
+/// links of one port cannot leave the other none, and leaves room for the database, the files and
+/// the rest: a port that finds no descriptor for a new link stops taking any.
+void shareDescriptors(host::Limits& limits)
 {
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<int>::max();
+        return;
     const auto open = static_cast<long long>(descriptors.rlim_cur);
-    return static_cast<int>(std::clamp(open - std::max(64LL, open / 4), 1LL, 1LL << 30));
+    const long long forLinks = std::clamp(open - std::max(32LL, open / 8), 2LL, 1LL << 30);
+    const auto web = static_cast<int>(forLinks / 4);
+    limits.webLinksInAll = std::min(limits.webLinksInAll, std::max(web, 1));
+    limits.gameLinksInAll =
+        std::min(limits.gameLinksInAll, static_cast<int>(forLinks - limits.webLinksInAll));
 }
 
 /// A signal may end it at any moment: whatever it has answered is committed.
 int serve(host::Options options)
 {
-    options.limits.gameLinksInAll = std::min(options.limits.gameLinksInAll, gameLinksThatFit());
+    shareDescriptors(options.limits);
     host::Host host(options, QDateTime::currentDateTimeUtc);
     host.listen();
     std::cout << "Listening on " << options.address.toString().toStdString() << ": game port "

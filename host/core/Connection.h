@@ -20,6 +20,10 @@ public:
     /// Hangs up on a flood. The host has forgotten the connection by then.
     virtual void close() {}
 
+    /// Whether it takes frames still: not once it has hung up by itself, say on a peer that took
+    /// too few of them.
+    virtual bool isOpen() const { return true; }
+
     /// The address under which the app reached the host.
     virtual QHostAddress hostAddress() const { return QHostAddress::LocalHost; }
 };

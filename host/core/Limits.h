@@ -33,7 +33,7 @@ struct Limits {
     /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
     int linksPerAddress = 200;
     /// Game links in all; beyond it new ones wait to be taken until one closes. The host lowers it
-    /// to what its descriptors allow, less a reserve.
+    /// to the game's share of its descriptors.
     int gameLinksInAll = 100'000;
     /// Bytes written to the links of one address and not yet taken, beyond which the link that
     /// holds the most of them is closed.
@@ -52,6 +52,9 @@ struct Limits {
     Millis webRequestTime = 20s;
     /// Links to the site from one address; more are closed as soon as they come.
     int webLinksPerAddress = 100;
+    /// Links to the site in all; beyond it new ones wait to be taken until one closes. The host
+    /// lowers it to the site's share of its descriptors.
+    int webLinksInAll = 100'000;
     /// Question proposals from one address; more are refused with 429 and not stored.
     Rate proposalsPerAddress{.perSecond = 1.0 / 30, .burst = 20};
     /// Social sign-ins handed over to one address; more are refused with 429 and store nothing.

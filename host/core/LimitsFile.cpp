@@ -39,6 +39,7 @@ constexpr Setting settings[] = {
     {"longestWebBody", &Limits::longestWebBody},
     {"webRequestTime", &Limits::webRequestTime},
     {"webLinksPerAddress", &Limits::webLinksPerAddress},
+    {"webLinksInAll", &Limits::webLinksInAll},
     {"proposalsPerAddress", &Limits::proposalsPerAddress},
     {"socialHandOversPerAddress", &Limits::socialHandOversPerAddress},
     {"freeSignInFailuresPerLogin", &Limits::freeSignInFailuresPerLogin},
@@ -59,10 +60,14 @@ struct Unit {
 // Longest suffix first, so that "ms" is not read as "s".
 constexpr Unit units[] = {{"min", 1min}, {"ms", 1ms}, {"h", 1h}, {"s", 1s}};
 
+[[noreturn]] void fail(const QString& complaint)
+{
+    throw std::runtime_error(complaint.toStdString());
+}
+
 [[noreturn]] void refuse(const QString& key, const QString& value)
 {
-    throw std::runtime_error(
-        QString("The limit %1 cannot be \"%2\".").arg(key, value).toStdString());
+    fail(QString("The limit %1 cannot be \"%2\".").arg(key, value));
 }
 
 double positive(const QString& key, const QString& value)
@@ -84,9 +89,8 @@ Integer whole(const QString& key, const QString& value)
     return static_cast<Integer>(number);
 }
 
-/// A timer runs from a millisecond to about 24 days, so a span must lie between.
+/// A timer runs from a millisecond to `longestSpan`, so a span must lie between.
 constexpr Millis shortestSpan = 1ms;
-constexpr Millis longestSpan = 24 * 24h;
 
 Millis span(const QString& key, const QString& value)
 {
@@ -99,6 +103,15 @@ Millis span(const QString& key, const QString& value)
             return Millis(static_cast<long long>(length));
     }
     refuse(key, value);
+}
+
+/// A rate so slow that the next one waits longer than any timer holds is refused.
+double rate(const QString& key, const QString& value)
+{
+    const double perSecond = positive(key, value);
+    if (perSecond * std::chrono::duration<double>(longestSpan).count() < 1)
+        refuse(key, value);
+    return perSecond;
 }
 
 class Reader {
@@ -142,7 +155,7 @@ private:
     void read(const QString& key, Rate& limit)
     {
         if (const auto text = value(key + ".perSecond"))
-            limit.perSecond = positive(key + ".perSecond", *text);
+            limit.perSecond = rate(key + ".perSecond", *text);
         // A bucket that holds less than one never lets anything through.
         if (const auto text = value(key + ".burst"))
             limit.burst = whole<int>(key + ".burst", *text);
@@ -152,22 +165,47 @@ private:
     Limits& limits;
 };
 
+/// Every key of the file, in any section, must be a limit: a misspelt one would leave its limit
+/// at the default without a word.
+void refuseUnknownKeys(const QSettings& file, const QStringList& known)
+{
+    for (const QString& path : file.allKeys()) {
+        const QString key = path.section('/', 1);
+        if (!path.contains('/'))
+            fail(QString("The file sets %1 outside any section, but limits are set only in "
+                         "[limits].")
+                     .arg(path));
+        if (!path.startsWith("limits/"))
+            fail(QString("The section [%1] sets %2, but limits are set only in [limits].")
+                     .arg(path.section('/', 0, 0), key));
+        if (!known.contains(key))
+            fail(QString("No limit is called %1.").arg(key));
+    }
+}
+
+/// The waits double from the first up to the longest, so the first cannot be longer.
+void refuseDisorderedSignInDelays(const Limits& limits)
+{
+    if (limits.firstSignInDelay > limits.longestSignInDelay)
+        fail("The limit firstSignInDelay cannot be longer than longestSignInDelay.");
+}
+
 } // namespace
 
 Limits readLimits(const QString& path, Limits limits)
 {
     if (!QFileInfo(path).isFile())
-        throw std::runtime_error(QString("There is no file %1.").arg(path).toStdString());
+        fail(QString("There is no file %1.").arg(path));
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
-        throw std::runtime_error(QString("%1 is no INI file.").arg(path).toStdString());
+        fail(QString("%1 is no INI file.").arg(path));
     file.beginGroup("limits");
     Reader reader(file, limits);
     for (const Setting& setting : settings)
         reader.read(setting);
-    for (const QString& key : file.childKeys())
-        if (!reader.known.contains(key))
-            throw std::runtime_error(QString("No limit is called %1.").arg(key).toStdString());
+    file.endGroup();
+    refuseUnknownKeys(file, reader.known);
+    refuseDisorderedSignInDelays(limits);
     return limits;
 }
 

@@ -24,7 +24,7 @@ const Connection* Peers::find(ConnectionId id) const
 void Peers::identify(ConnectionId id, PlayerId player)
 {
     const auto found = peers.find(id);
-    if (found == peers.end())
+    if (found == peers.end() || found->second.hungUp)
         return;
     const PlayerId before = std::exchange(found->second.player, player);
     if (before == player)
@@ -93,8 +93,14 @@ void Peers::push(PlayerId player, const QString& frame)
 void Peers::deliver()
 {
     for (const auto& [id, frame] : std::exchange(waiting, {})) {
-        if (peers.contains(id))
-            peers.at(id).connection->send(frame);
+        const auto found = peers.find(id);
+        if (found == peers.end() || found->second.hungUp)
+            continue;
+        found->second.connection->send(frame);
+        if (!found->second.connection->isOpen()) {
+            identify(id, 0);
+            found->second.hungUp = true;
+        }
     }
 }
 

@@ -35,6 +35,8 @@ public:
     /// To each connection of the player, of which there may be none.
     void push(PlayerId player, const QString& frame);
 
+    /// A connection that hangs up as it is sent a frame is nobody's from then on, and is sent no
+    /// more, so that whoever writes to its player learns at once that the player is away.
     void deliver();
     void discard() { waiting.clear(); }
 
@@ -43,6 +45,7 @@ private:
         Connection* connection;
         PlayerId player = 0;
         bool away = false;
+        bool hungUp = false;
     };
 
     ConnectionId lastId = 0;

@@ -39,7 +39,7 @@ public:
         return true;
     }
 
-    /// How long until the key has `cost` tokens; none when it has them now.
+    /// How long until the key has `cost` tokens, at most `longestSpan`; none when it has them now.
     Millis wait(const Key& key, Millis now, double cost = 1) const
     {
         const auto found = buckets.constFind(key);
@@ -47,8 +47,13 @@ public:
             return 0ms;
         Bucket bucket = *found;
         refill(bucket, now);
-        const double missing = std::max(cost - bucket.tokens, 0.0);
-        return Millis(static_cast<long long>(std::ceil(missing * 1000 / rate.perSecond)));
+        const double missing = cost - bucket.tokens;
+        if (missing <= 0)
+            return 0ms;
+        // A slow enough rate would wait longer than any timer holds, or than a number holds.
+        const double millis = std::ceil(missing * 1000 / rate.perSecond);
+        return Millis(
+            static_cast<long long>(std::min(millis, static_cast<double>(longestSpan.count()))));
     }
 
     qsizetype size() const { return buckets.size(); }

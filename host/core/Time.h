@@ -9,6 +9,10 @@ using namespace std::chrono_literals;
 /// A span of time, or a moment as the span since the Unix epoch.
 using Millis = std::chrono::milliseconds;
 
+/// A timer counts its interval in milliseconds in an int, so it holds a span of about 24 days at
+/// most.
+inline constexpr Millis longestSpan = 24 * 24h;
+
 /// The span in whole units, rounded up; a negative span counts as none.
 template <class Unit>
 int roundedUp(Millis span)

@@ -1,6 +1,5 @@
 #include "host/net/GameListener.h"
 
-#include "host/core/Holder.h"
 #include "host/core/Log.h"
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
@@ -26,11 +25,11 @@ class GameListener::Socket : public Connection {
 public:
     using Counter = std::function<void(qint64 change)>;
 
-    Socket(QTcpSocket* socket, Dispatcher& dispatcher, Millis frameGap, const Limits& limits,
-           Counter countUnread)
+    Socket(QTcpSocket* socket, const QHostAddress& holder, Dispatcher& dispatcher, Millis frameGap,
+           const Limits& limits, Counter countUnread)
         : socket(socket), dispatcher(dispatcher), limits(limits), id(dispatcher.connect(*this)),
           pacer(frameGap, [this](const QByteArray& bytes) { write(bytes); }),
-          countUnread(std::move(countUnread))
+          countUnread(std::move(countUnread)), holderAddress(holder)
     {
         socket->setReadBufferSize(readLimit);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -41,6 +40,8 @@ public:
         unread.setSingleShot(true);
         unread.callOnTimeout([this] { hangUp("It read nothing for too long"); });
         sinceCommand.start();
+        // Bytes may have come while it waited to be taken.
+        resume();
     }
 
     ~Socket() override
@@ -76,6 +77,7 @@ public:
     }
 
     void close() override { socket->abort(); }
+    bool isOpen() const override { return socket->state() == QAbstractSocket::ConnectedState; }
 
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }
@@ -168,16 +170,14 @@ private:
     bool readIsDue = false;
     Counter countUnread;
     qint64 counted = 0; ///< Of the bytes to write, what the listener was told of.
-    QHostAddress holderAddress = holderOf(socket->peerAddress());
+    QHostAddress holderAddress;
 };
 
 GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits)
-    : dispatcher(dispatcher), frameGap(frameGap), limits(limits)
+    : dispatcher(dispatcher), frameGap(frameGap), limits(limits),
+      intake(limits.gameLinksInAll, limits.linksPerAddress,
+             std::bind_front(&GameListener::accept, this))
 {
-    QObject::connect(&listener, &QTcpServer::newConnection, &listener, [this] {
-        while (QTcpSocket* socket = listener.nextPendingConnection())
-            accept(socket);
-    });
     // One timer for all, since each timer that is started goes through the list of all of them.
     idleCheck.callOnTimeout([this] { std::ranges::for_each(sockets, &Socket::closeIfIdle); });
     idleCheck.start(std::max(limits.idleLinkTimeout / idleChecksPerTimeout, Millis(1)));
@@ -187,7 +187,7 @@ GameListener::~GameListener() = default;
 
 std::optional<QString> GameListener::listen(const QHostAddress& address, quint16 port)
 {
-    return listener.listen(address, port) ? std::nullopt : std::optional(listener.errorString());
+    return intake.listen(address, port);
 }
 
 bool GameListener::isIdle() const
@@ -195,32 +195,12 @@ bool GameListener::isIdle() const
     return std::ranges::all_of(sockets, &Socket::isIdle);
 }
 
-void GameListener::accept(QTcpSocket* socket)
+std::function<void()> GameListener::accept(QTcpSocket* socket, const QHostAddress& holder)
 {
-    const std::optional<QHostAddress> holder =
-        linksFrom.admit(socket->peerAddress(), limits.linksPerAddress);
-    if (!holder) {
-        qCInfo(hostLog) << "Too many links came from" << socket->peerAddress()
-                        << "so a new one was closed";
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    if (sockets.size() + 1 >= static_cast<size_t>(limits.gameLinksInAll))
-        listener.pauseAccepting(); // The next links wait in the kernel's queue.
     const auto entry =
-        sockets.emplace(sockets.end(), socket, dispatcher, frameGap, limits,
-                        [this, network = *holder](qint64 change) { countUnread(network, change); });
-    // Queued, because a write in the middle of a command may be what finds the socket closed.
-    QObject::connect(
-        socket, &QTcpSocket::disconnected, &listener,
-        [this, entry, holder = *holder] {
-            sockets.erase(entry);
-            if (sockets.size() < static_cast<size_t>(limits.gameLinksInAll))
-                listener.resumeAccepting();
-            linksFrom.release(holder);
-        },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        sockets.emplace(sockets.end(), socket, holder, dispatcher, frameGap, limits,
+                        [this, holder](qint64 change) { countUnread(holder, change); });
+    return [this, entry] { sockets.erase(entry); };
 }
 
 /// Closes the links that hold the most bytes until the address is within its limit again, so that

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "host/core/Dispatcher.h"
-#include "host/net/LinksPerHolder.h"
+#include "host/net/LinkIntake.h"
 
-#include <QTcpServer>
 #include <QTimer>
 
 #include <list>
@@ -24,7 +23,7 @@ public:
 
     /// Returns why it cannot listen, or nothing.
     std::optional<QString> listen(const QHostAddress& address, quint16 port);
-    quint16 port() const { return listener.serverPort(); }
+    quint16 port() const { return intake.port(); }
 
     /// Whether every frame has been written.
     bool isIdle() const;
@@ -32,16 +31,16 @@ public:
 private:
     class Socket;
 
-    void accept(QTcpSocket* socket);
+    std::function<void()> accept(QTcpSocket* socket, const QHostAddress& holder);
     void countUnread(const QHostAddress& holder, qint64 change);
 
     Dispatcher& dispatcher;
     Millis frameGap;
     const Limits& limits;
-    QTcpServer listener;
     QTimer idleCheck;
-    // Before the sockets, which count themselves out of them as they go.
-    LinksPerHolder linksFrom;
+    // Both before the sockets: the intake watches them, and each counts itself out of the other
+    // as it goes.
+    LinkIntake intake;
     /// The bytes written to those sockets that their peers have not taken.
     QHash<QHostAddress, qint64> unreadFrom;
     std::list<Socket> sockets;

@@ -36,6 +36,11 @@ std::optional<qint64> numberIn(QByteArrayView text, int base)
     return text.toLongLong(nullptr, base);
 }
 
+bool isServed(const QByteArray& method)
+{
+    return method == "GET" || method == "HEAD" || method == "POST";
+}
+
 QByteArrayList tokensIn(const QByteArray& value)
 {
     QByteArrayList tokens;
@@ -114,9 +119,12 @@ void HttpReader::readRequestLine(const QByteArray& text)
         parts.size() == 3 && (parts[1].startsWith('/') || parts[1].startsWith("http://"));
     if (!isTarget || !isToken(parts[0]) || (parts[2] != "HTTP/1.1" && parts[2] != "HTTP/1.0"))
         return refuse(WebResponse::badRequest);
+    if (!isServed(parts[0]))
+        return refuse(WebResponse::methodNotAllowed);
     at.request.method = parts[0];
     at.request.target = parts[1];
-    at.request.keepsAlive = parts[2] == "HTTP/1.1";
+    at.isHttp11 = parts[2] == "HTTP/1.1";
+    at.request.keepsAlive = at.isHttp11;
 }
 
 void HttpReader::readHeader(const QByteArray& text)
@@ -140,7 +148,10 @@ void HttpReader::readHeader(const QByteArray& text)
             at.request.keepsAlive = false;
         else if (tokens.contains("keep-alive"))
             at.request.keepsAlive = true;
-    } else if (name == "expect") {
+    } else if (name == "host") {
+        ++at.hosts;
+    } else if (name == "expect" && at.isHttp11) {
+        // HTTP/1.0 has no expectations: a server ignores what such a request expects.
         if (value.toLower() != "100-continue")
             return refuse(WebResponse::expectationFailed);
         at.wantsContinue = true;
@@ -159,6 +170,9 @@ void HttpReader::startBody()
 {
     // Both framings at once are how one request is smuggled inside another.
     if (at.chunked && at.declaredLength >= 0)
+        return refuse(WebResponse::badRequest);
+    // An HTTP/1.1 request names the one host that it is for.
+    if (at.isHttp11 && at.hosts != 1)
         return refuse(WebResponse::badRequest);
     if (at.declaredLength > longestBody)
         return refuse(WebResponse::tooLarge);

@@ -16,7 +16,8 @@ struct HttpRequest {
 
 /// Cuts the bytes of one connection into requests, and holds no more of one than the limits allow:
 /// a body is refused from its declared length, or as soon as it grows past the limit, chunked or
-/// not.
+/// not. The site has only pages, pictures and forms, so a method other than GET, HEAD and POST is
+/// refused too.
 class HttpReader {
 public:
     HttpReader(qint64 longestHead, qint64 longestBody);
@@ -38,8 +39,8 @@ private:
     enum class Stage { head, sized, chunkSize, chunkData, chunkEnd, trailers, whole };
 
     void readHead(QByteArray& bytes);
-    void readRequestLine(const QByteArray& line);
-    void readHeader(const QByteArray& line);
+    void readRequestLine(const QByteArray& text);
+    void readHeader(const QByteArray& text);
     void readLength(const QByteArray& value);
     void startBody();
     void readData(QByteArray& bytes, Stage next);
@@ -62,6 +63,8 @@ private:
         qint64 bodySize = 0;
         qint64 declaredLength = -1;
         qint64 unread = 0;
+        int hosts = 0;
+        bool isHttp11 = false;
         bool chunked = false;
         bool wantsContinue = false;
     };

@@ -1,6 +1,7 @@
 #include "host/web/Proposals.h"
 
 #include "host/core/Holder.h"
+
 namespace host {
 namespace {
 
@@ -25,7 +26,7 @@ WebResponse Proposals::propose(const WebRequest& form)
 {
     if (!isWhole(form))
         return WebResponse::plain(WebResponse::badRequest, "The form is not complete");
-    if (!perAddress.take(holderOf(form.peer).toString(), ground.now()))
+    if (!perAddress.take(holderOf(form.peer), ground.now()))
         return WebResponse::plain(WebResponse::tooMany, "Too many proposals from this address");
     ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", form.value("log"),
                   form.value("thm").toInt(), form.value("text"), form.value("ans_c"),

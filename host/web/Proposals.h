@@ -19,7 +19,7 @@ private:
     WebResponse propose(const WebRequest& form);
 
     Ground& ground;
-    RateLimit<QString> perAddress;
+    RateLimit<QHostAddress> perAddress;
 };
 
 } // namespace host

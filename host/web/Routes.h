@@ -27,6 +27,7 @@ struct WebResponse {
         found = 302,
         badRequest = 400,
         notFound = 404,
+        methodNotAllowed = 405,
         timedOut = 408,
         tooLarge = 413,
         expectationFailed = 417,

@@ -71,7 +71,7 @@ WebResponse SocialStandIn::authorize(const Network& network, const WebRequest& r
 
 WebResponse SocialStandIn::redirect(const Network& network, const WebRequest& request)
 {
-    if (!perAddress.take(holderOf(request.peer).toString(), ground.now()))
+    if (!perAddress.take(holderOf(request.peer), ground.now()))
         return WebResponse::plain(WebResponse::tooMany, "Too many sign-ins from this address");
     const SocialProfile profile{network.name, request.value("code").simplified().left(longestName)};
     const bool refused = profile.name.isEmpty() || !request.value("error").isEmpty();

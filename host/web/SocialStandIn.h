@@ -26,7 +26,7 @@ private:
 
     Ground& ground;
     SocialPasses passes;
-    RateLimit<QString> perAddress;
+    RateLimit<QHostAddress> perAddress;
 };
 
 } // namespace host

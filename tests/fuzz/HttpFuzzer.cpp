@@ -34,7 +34,8 @@ Outcome readInPieces(QByteArrayView bytes, qsizetype readSize)
         QByteArray piece = bytes.sliced(at, std::min(readSize, bytes.size() - at)).toByteArray();
         while (std::optional<host::HttpRequest> request = reader.take(piece)) {
             require(request->body.size() <= longestBody
-                    && (request->target.startsWith('/') || request->target.startsWith("http://")));
+                    && (request->target.startsWith('/') || request->target.startsWith("http://"))
+                    && QByteArrayList({"GET", "HEAD", "POST"}).contains(request->method));
             outcome.requests.append(*request);
         }
         // Once refused, it takes nothing more.

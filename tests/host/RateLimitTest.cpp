@@ -31,3 +31,11 @@ TEST(RateLimit, ForgetsTheKeysThatWentQuiet)
     EXPECT_LT(limit.size(), 2100) << "the keys of the first seconds were full again";
     EXPECT_FALSE(limit.take(4999, 4999ms)) << "a busy key is not forgotten";
 }
+
+TEST(RateLimit, WaitsNoLongerThanATimerHoldsHoweverSlowTheRate)
+{
+    RateLimit<int> limit({.perSecond = 1e-300, .burst = 1});
+    EXPECT_TRUE(limit.take(7, 0ms));
+    EXPECT_EQ(limit.wait(7, 0ms), longestSpan);
+    EXPECT_EQ(limit.wait(7, 0ms, 1e300), longestSpan);
+}

@@ -13,6 +13,11 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 /// Each request that it read, as the method, the target, "close" when the link ends after it, and
@@ -200,13 +205,20 @@ TEST_F(Site, TheSignInFormNeverLeadsToAForeignMachine)
 
 TEST(HttpReader, ReadsWhateverThePiecesAndRefusesWhatPassesItsLimits)
 {
-    const QByteArray post = "POST /control-qq.php HTTP/1.1\r\n";
+    const QByteArray post = "POST /control-qq.php HTTP/1.1\r\nHost: x\r\n";
     const QByteArray chunked = post + "Transfer-Encoding: Chunked\r\n\r\n";
     const struct {
         QByteArray bytes;
         QByteArrayList seen;
     } cases[] = {
         {"GET /a?b=1 HTTP/1.1\r\nHost: x\r\n\r\n", {"GET /a?b=1 "}},
+        {"HEAD / HTTP/1.1\r\nhost: x\r\n\r\n", {"HEAD / "}},
+        {"PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\na", {"405"}},
+        {"DELETE / HTTP/1.0\r\n\r\n", {"405"}},
+        {"GET / HTTP/1.1\r\n\r\n", {"400"}},
+        {"GET / HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", {"400"}},
+        {"POST / HTTP/1.0\r\nExpect: 100-continue, other\r\nContent-Length: 1\r\n\r\na",
+         {"POST / close a"}},
         {post + "Content-Length: 3\r\n\r\nabc\r\nGET / HTTP/1.0\n\n",
          {"POST /control-qq.php abc", "GET / close "}},
         {post + "Connection: close\r\nContent-Length: 16\r\n\r\n0123456789abcdef",
@@ -225,10 +237,11 @@ TEST(HttpReader, ReadsWhateverThePiecesAndRefusesWhatPassesItsLimits)
         {post + "Transfer-Encoding: gzip\r\n\r\n", {"501"}},
         {chunked + "3\r\nabcX\r\n", {"400"}},
         {chunked + "x\r\n", {"400"}},
-        {"GET / HTTP/1.1\r\nA: b\r\n c\r\n\r\n", {"400"}},
+        {"GET / HTTP/1.1\r\nHost: x\r\nA: b\r\n c\r\n\r\n", {"400"}},
         {"GET / HTTP/2.0\r\n\r\n", {"400"}},
         {"GET a HTTP/1.1\r\n\r\n", {"400"}},
-        {"GET / HTTP/1.1\r\n\r\n\x16\x03\x01\r\n\r\nGET / HTTP/1.1\r\n\r\n", {"GET / ", "400"}},
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n\x16\x03\x01\r\n\r\nGET / HTTP/1.1\r\nHost: x\r\n\r\n",
+         {"GET / ", "400"}},
     };
     for (const auto& [bytes, seen] : cases) {
         EXPECT_EQ(readInPieces(bytes, bytes.size()), seen) << bytes.toStdString();
@@ -238,14 +251,21 @@ TEST(HttpReader, ReadsWhateverThePiecesAndRefusesWhatPassesItsLimits)
 
 TEST(HttpReader, LetsABodyComeOnlyWhenItFits)
 {
-    host::HttpReader reader(64, 16);
-    QByteArray head = "POST / HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 3\r\n\r\n";
+    host::HttpReader reader(128, 16);
+    QByteArray head =
+        "POST / HTTP/1.1\r\nHost: x\r\nExpect: 100-Continue\r\nContent-Length: 3\r\n\r\n";
     EXPECT_FALSE(reader.take(head));
     EXPECT_TRUE(reader.takeContinue());
     EXPECT_FALSE(reader.takeContinue());
 
-    host::HttpReader refusing(64, 16);
-    QByteArray tooLong = "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 17\r\n\r\n";
+    host::HttpReader older(128, 16);
+    QByteArray olderHead = "POST / HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n";
+    EXPECT_FALSE(older.take(olderHead));
+    EXPECT_FALSE(older.takeContinue()) << "an HTTP/1.0 client waits for nothing";
+
+    host::HttpReader refusing(128, 16);
+    QByteArray tooLong =
+        "POST / HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 17\r\n\r\n";
     EXPECT_FALSE(refusing.take(tooLong));
     EXPECT_FALSE(refusing.takeContinue());
     EXPECT_EQ(refusing.refusal(), host::WebResponse::tooLarge);
@@ -298,6 +318,32 @@ protected:
         return result;
     }
 
+    /// Sends the request and, in the same segment, the end of what it sends, as `nc -N` does; then
+    /// reads what comes until the host closes the link.
+    QByteArray sendAndStopSending(const QByteArray& request) const
+    {
+        const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(host->httpPort()),
+                                  .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        // Held back by MSG_MORE, the request leaves with the end of the stream.
+        ::send(peer, request.constData(), request.size(), MSG_MORE);
+        ::shutdown(peer, SHUT_WR);
+        QByteArray reply;
+        eventually(
+            [&] {
+                char buffer[4096];
+                const ssize_t count = ::recv(peer, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (count > 0)
+                    reply.append(buffer, count);
+                return count == 0 || (count < 0 && errno != EAGAIN);
+            },
+            5s);
+        ::close(peer);
+        return reply;
+    }
+
     QNetworkReply* fetch(const QString& path, const QByteArray& form = {})
     {
         QNetworkRequest request(
@@ -334,13 +380,43 @@ TEST_F(SiteOverSockets, ABodyPastTheLimitIsRefusedBeforeItHasCome)
     EXPECT_EQ(stored("SELECT count(*) FROM proposals").toInt(), 1);
 }
 
+/// Whether the reply is a 200 with as many bytes of body as it says.
+bool isWholeAnswer(const QByteArray& reply)
+{
+    const qsizetype headEnd = reply.indexOf("\r\n\r\n");
+    const auto length = QRegularExpression("\r\nContent-Length: (\\d+)\r\n").match(reply);
+    return reply.startsWith("HTTP/1.1 200 OK\r\n") && headEnd > 0 && length.hasMatch()
+           && reply.size() - headEnd - 4 == length.captured(1).toInt();
+}
+
+TEST_F(SiteOverSockets, APeerThatStopsSendingWithItsRequestGetsTheWholeAnswer)
+{
+    for (const QByteArray request :
+         {"GET /app_html/n_help.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+          "GET /app_html/inet_test.txt HTTP/1.0\r\n\r\n"}) {
+        int answered = 0;
+        for (int attempt = 0; attempt < 10; ++attempt)
+            answered += isWholeAnswer(sendAndStopSending(request));
+        EXPECT_EQ(answered, 10) << request.constData();
+    }
+}
+
+TEST_F(SiteOverSockets, AMethodThatTheSiteHasNotIsRefusedAndTheOnesItHasAreNamed)
+{
+    for (const QByteArray method : {"PUT", "DELETE", "OPTIONS"}) {
+        const QByteArray reply = sendAndStopSending(
+            method + " /app_html/inet_test.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_THAT(reply, Begins("HTTP/1.1 405 Method Not Allowed\r\n")) << method.constData();
+        EXPECT_THAT(reply, Holds("\r\nAllow: GET, HEAD, POST\r\n"));
+    }
+}
+
 TEST_F(SiteOverSockets, ARequestThatTricklesOrALinkThatIdlesIsClosed)
 {
     options.limits.webRequestTime = 300ms;
     listen();
     const QDeadlineTimer patience(3s);
-    const Upload trickle =
-        upload("POST /control-qq.php HTTP/1.1\r\nContent-Length: 10000\r\n\r\n", "a", 10000, 50ms);
+    const Upload trickle = upload(post + "Content-Length: 10000\r\n\r\n", "a", 10000, 50ms);
     EXPECT_THAT(trickle.reply, Begins("HTTP/1.1 408 Request Timeout\r\n"));
     const Upload idle = upload({}, {}, 0);
     EXPECT_TRUE(idle.closed);
@@ -387,7 +463,12 @@ namespace {
 /// A web listener of its own, which answers "/big" with 8 MB and anything else with 100 KB.
 class WebLinks : public testing::Test {
 protected:
-    WebLinks() { listener.listen(QHostAddress::LocalHost, 0); }
+    /// Listens with the limits as they are set by then.
+    void listen()
+    {
+        listener.emplace(limits, &answer);
+        listener->listen(QHostAddress::LocalHost, 0);
+    }
 
     static host::WebResponse answer(const host::WebRequest& request)
     {
@@ -399,7 +480,7 @@ protected:
     {
         auto socket = std::make_unique<QTcpSocket>();
         socket->bind(from);
-        socket->connectToHost(QHostAddress::LocalHost, listener.port());
+        socket->connectToHost(QHostAddress::LocalHost, listener->port());
         socket->write(requests);
         return socket;
     }
@@ -407,7 +488,7 @@ protected:
     static bool isServed(QTcpSocket& socket) { return socket.peek(15) == "HTTP/1.1 200 OK"; }
 
     host::Limits limits;
-    host::WebListener listener{limits, &answer};
+    std::optional<host::WebListener> listener;
 };
 
 } // namespace
@@ -415,12 +496,13 @@ protected:
 TEST_F(WebLinks, APeerThatReadsNothingHoldsLittleAndIsCutOffInTime)
 {
     limits.webRequestTime = 500ms;
+    listen();
     const struct {
         const char* name;
         QByteArray requests;
     } deafPeers[] = {
-        {"pipelining", QByteArray("GET /picture HTTP/1.1\r\n\r\n").repeated(300)},
-        {"closing", "GET /big HTTP/1.1\r\nConnection: close\r\n\r\n"},
+        {"pipelining", QByteArray("GET /picture HTTP/1.1\r\nHost: x\r\n\r\n").repeated(300)},
+        {"closing", "GET /big HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"},
     };
     for (const auto& [name, requests] : deafPeers) {
         const std::unique_ptr<QTcpSocket> deaf = open(QHostAddress::LocalHost, requests);
@@ -430,8 +512,8 @@ TEST_F(WebLinks, APeerThatReadsNothingHoldsLittleAndIsCutOffInTime)
         qint64 mostHeld = 0;
         eventually(
             [&] {
-                mostHeld = std::max(mostHeld, listener.unsentBytes());
-                return lasted.elapsed() > 200 && listener.linkCount() == 0;
+                mostHeld = std::max(mostHeld, listener->unsentBytes());
+                return lasted.elapsed() > 200 && listener->linkCount() == 0;
             },
             5s);
         EXPECT_LT(Millis(lasted.elapsed()), limits.webRequestTime + promptly) << name;
@@ -444,7 +526,8 @@ TEST_F(WebLinks, APeerThatReadsNothingHoldsLittleAndIsCutOffInTime)
 TEST_F(WebLinks, AnAddressAtItsLimitOfLinksIsRefusedAndAnotherIsNot)
 {
     limits.webLinksPerAddress = 3;
-    const QByteArray request = "GET /page HTTP/1.1\r\n\r\n";
+    listen();
+    const QByteArray request = "GET /page HTTP/1.1\r\nHost: x\r\n\r\n";
     std::vector<std::unique_ptr<QTcpSocket>> crowd;
     for (int link = 0; link < 5; ++link)
         crowd.push_back(open(QHostAddress::LocalHost, request));
@@ -462,7 +545,7 @@ TEST_F(WebLinks, AnAddressAtItsLimitOfLinksIsRefusedAndAnotherIsNot)
     QTcpSocket& leaving =
         **std::ranges::find_if(crowd, [](const auto& socket) { return isServed(*socket); });
     leaving.disconnectFromHost();
-    ASSERT_TRUE(eventually([this] { return listener.linkCount() == 3; }));
+    ASSERT_TRUE(eventually([this] { return listener->linkCount() == 3; }));
     const std::unique_ptr<QTcpSocket> again = open(QHostAddress::LocalHost, request);
     EXPECT_TRUE(eventually([&] { return isServed(*again); })) << "a link that left counts no more";
 }

@@ -2,6 +2,7 @@
 #include "host/RealTime.h"
 #include "host/net/FramePacer.h"
 #include "protocol/Frame.h"
+#include "support/HostProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,7 +10,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -461,23 +461,42 @@ TEST_F(Sockets, AnAddressHoldsSoManyLinksAndAnIdleLinkIsClosed)
         << "the address has room again";
 }
 
-QAtomicInt closedForTheirAddress;
+/// Counts the lines of the host's log that begin with a text, while it lives.
+class LoggedLines {
+public:
+    explicit LoggedLines(const QString& beginning)
+    {
+        wanted = beginning;
+        lines.storeRelaxed(0);
+        QLoggingCategory::setFilterRules("cortamendix.host.info=true");
+        previous = qInstallMessageHandler(&note);
+    }
 
-void countClosesForTheirAddress(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (message.startsWith("Its address held too many bytes"))
-        closedForTheirAddress.ref();
-}
+    ~LoggedLines()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+    }
+
+    Q_DISABLE_COPY_MOVE(LoggedLines)
+
+    int count() const { return lines.loadRelaxed(); }
+
+private:
+    static void note(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.startsWith(wanted))
+            lines.ref();
+    }
+
+    static inline QString wanted;
+    static inline QAtomicInt lines;
+    QtMessageHandler previous;
+};
 
 TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
 {
-    closedForTheirAddress.storeRelaxed(0);
-    QLoggingCategory::setFilterRules("cortamendix.host.info=true");
-    const QtMessageHandler previous = qInstallMessageHandler(countClosesForTheirAddress);
-    const auto restore = qScopeGuard([previous] {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
-    });
+    const LoggedLines closedForTheirAddress("Its address held too many bytes");
     options.limits.unreadBytesPerAddress = 400'000;
     options.limits.unreadBytes = 1'000'000'000; // Only the address's limit is tried here.
     options.limits.playerCommands = options.limits.chatMessages =
@@ -502,11 +521,51 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
 
     ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == 300; }));
     // A peer that takes nothing may never hear of the close, so the host's word is the test.
-    EXPECT_TRUE(eventually([] { return closedForTheirAddress.loadRelaxed() == 3; }))
+    EXPECT_TRUE(eventually([&] { return closedForTheirAddress.count() == 3; }))
         << "each took nothing, and their address held more than its share";
     EXPECT_EQ(sink.wire.socket.state(), QTcpSocket::ConnectedState);
     EXPECT_LT(neighbour.timeToAnswer("getfriends"), promptly);
     EXPECT_EQ(neighbour.wire.socket.state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(Sockets, ALinkClosedForItsWaitingFramesIsAtOnceNobodys)
+{
+    const LoggedLines closedForFrames("Too many frames waited for it");
+    options.hashInBackground = false;
+    options.frameGap = 2s; // So that the recipient's frames wait.
+    options.limits.frameBacklog = 3;
+    options.limits.chatMessages =
+        options.limits.incomingChatMessages = {.perSecond = 1000, .burst = 1000};
+    restart();
+    host->disconnect(signUp("recipient").id); // Present only on its socket.
+    const TestApp& sender = signUp("sender");
+    host->listen();
+    Wire recipient(host->gamePort(),
+                   encodeFrame(QStringList{"login", "", "recipient", "password"}.join("*-*-*")));
+    ASSERT_THAT(recipient.await(1).value(0), Begins("ok#3#recipient#"));
+    std::list<Wire> senders;
+    for (int link = 0; link < 12; ++link)
+        senders.emplace_back(host->gamePort(), QByteArray());
+    letPass(200ms);
+    // All at once, so that the host reads them in one turn.
+    for (Wire& link : senders) {
+        link.socket.write(encodeFrame(
+            QStringList{"sendmess", "sender", sender.key, "recipient", "hi", "2"}.join("*-*-*")));
+        link.socket.flush();
+    }
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(senders,
+                                   [](const Wire& link) { return !link.frames.isEmpty(); });
+    }));
+
+    EXPECT_EQ(closedForFrames.count(), 1);
+    const auto answered = [&senders](const QString& frame) {
+        return std::ranges::count_if(
+            senders, [&frame](const Wire& link) { return link.frames.value(0) == frame; });
+    };
+    EXPECT_LE(answered("ok#11#recipient#hi"), options.limits.frameBacklog + 1);
+    EXPECT_EQ(answered("ok#11#recipient#hi") + answered("error#19#recipient#hi"), 12)
+        << "once the link is closed, the recipient is away, and the app keeps its message";
 }
 
 TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
@@ -526,4 +585,35 @@ TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
 
     links.front().socket.disconnectFromHost();
     EXPECT_THAT(waiting.await(1), ElementsAre("ok#13#"));
+}
+
+/// Links that connect from three addresses and send nothing.
+std::list<QTcpSocket> idleLinks(quint16 port, int count)
+{
+    std::list<QTcpSocket> links;
+    for (int link = 0; link < count; ++link) {
+        QTcpSocket& socket = links.emplace_back();
+        socket.bind(QHostAddress(QString("127.0.3.%1").arg(1 + link % 3)));
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    return links;
+}
+
+TEST(Descriptors, IdleLinksOfOnePortLeaveTheOtherRoom)
+{
+    HostProcess host(128);
+    const QHostAddress newcomer("127.0.3.4");
+    std::list<QTcpSocket> idleWeb = idleLinks(host.httpPort, 280);
+    letPass(500ms);
+    Wire game(host.gamePort, encodeFrame("getconfig"), newcomer);
+    EXPECT_TRUE(eventually([&] { return game.frames.contains("ok#13#"); }, 2 * promptly));
+
+    idleWeb.clear();
+    std::list<QTcpSocket> idleGame = idleLinks(host.gamePort, 300);
+    letPass(500ms);
+    QTcpSocket web;
+    web.bind(newcomer);
+    web.connectToHost(QHostAddress::LocalHost, host.httpPort);
+    web.write("GET /app_html/inet_test.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_TRUE(eventually([&] { return web.peek(15) == "HTTP/1.1 200 OK"; }, 2 * promptly));
 }

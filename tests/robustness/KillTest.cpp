@@ -1,6 +1,6 @@
-#include "kit/HostProcess.h"
 #include "robustness/Effort.h"
 #include "support/AppTest.h"
+#include "support/HostProcess.h"
 
 #include <QDir>
 #include <QTcpSocket>

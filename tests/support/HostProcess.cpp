@@ -1,6 +1,17 @@
-#include "kit/HostProcess.h"
+#include "support/HostProcess.h"
 
 #include <QRegularExpression>
+
+HostProcess::HostProcess(rlim_t openFiles)
+{
+    if (openFiles != RLIM_INFINITY) {
+        process.setChildProcessModifier([openFiles] {
+            const rlimit limit{.rlim_cur = openFiles, .rlim_max = openFiles};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
+    start();
+}
 
 void HostProcess::start()
 {
