@@ -35,8 +35,8 @@ void Reviews::comment(Request& request)
     const Row question = base.named(request);
     addComment(question.integer("id"), request.player, request.fields.text(2));
     if (const PlayerId author = question.integer("author"); author != request.player)
-        society.events.add(
-            author, EventType::news,
+        society.events.addDeed(
+            author, request.player, Deed::commented,
             ground.say(phrase::commented).arg(society.players.loginOf(request.player)));
     request.reply(ReplyCode::commentSentReply);
 }

@@ -80,6 +80,32 @@ TEST_F(Community, PlayersFindAndBefriendEachOther)
     EXPECT_EQ(boris.ask("getfriends"), "ok#61#");
 }
 
+TEST_F(Community, NoOtherPlayerCanPushAPlayersOwnNewsOut)
+{
+    EXPECT_EQ(boris.ask("invite", {"anna", "1"}), "ok#25");
+    const QString questions[] = {addQuestion("Mine?"), addQuestion("Also mine?")};
+    for (int round = 0; round < 40; ++round) {
+        EXPECT_EQ(boris.ask("addfriend", {"anna"}), "ok#62");
+        boris.ask("dellfriend", {"anna"});
+        EXPECT_EQ(boris.ask("senduqcomm", {"anna", questions[round % 2], "Again"}), "ok#84");
+        advance(150ms);
+    }
+    EXPECT_THAT(recordOf(anna.ask("getevents"), 2, "!").all(),
+                ElementsAre(Holds("/boris commented on your question./1/"),
+                            Holds("/boris added you as a friend./1/"),
+                            Holds("/boris invites you to a duel./4/"), Holds("/Welcome to ")));
+}
+
+TEST_F(Community, TheDataOfABuildThatKeptNoDeedsTakesThem)
+{
+    host.reset();
+    for (const char* column : {"deed", "doer"})
+        stored(QString("ALTER TABLE events DROP COLUMN %1").arg(column));
+    restart();
+    EXPECT_EQ(boris.ask("addfriend", {"anna"}), "ok#62");
+    EXPECT_THAT(anna.ask("getevents"), Holds("/boris added you as a friend./1/"));
+}
+
 TEST_F(Community, RatingsFollowRealScores)
 {
     const QString game = startDuel(anna, boris);
