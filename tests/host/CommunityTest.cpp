@@ -67,6 +67,29 @@ TEST_F(Community, InvitationsStartDuelsAndLeaveEvents)
     EXPECT_THAT(anna.take(35), SizeIs(1));
 }
 
+TEST_F(Community, InvitationsToHousePlayersStartNoGamesPastTheLimit)
+{
+    const QStringList house =
+        stored("SELECT group_concat(login, '/') FROM players WHERE house").toString().split('/');
+    ASSERT_THAT(house, SizeIs(32));
+    EXPECT_EQ(boris.ask("invite", {"anna", "1"}), "ok#25");
+    QStringList replies;
+    for (const QString& login : house) {
+        replies.append(anna.ask("invite", {login, "1"}));
+        advance(50ms);
+    }
+    EXPECT_EQ(replies.count("ok#25"), 20);
+    EXPECT_EQ(replies.count("error#34"), 12);
+    EXPECT_THAT(anna.ask("acceptinvite", {"boris"}), Begins("ok#35#"));
+    advance(2s);
+    EXPECT_EQ(stored("SELECT count(*) FROM duel_seats JOIN duels ON duels.id = duel "
+                     "JOIN players ON players.id = player WHERE login = 'anna' AND winner = 0")
+                  .toInt(),
+              20)
+        << "the game that came in between leaves room for 19 of the house's";
+    EXPECT_EQ(stored("SELECT count(*) FROM invitations").toInt(), 0);
+}
+
 TEST_F(Community, PlayersFindAndBefriendEachOther)
 {
     EXPECT_EQ(anna.ask("searchuser", {"ORI"}), "ok#8#boris!0!!!3000!!!1!");
