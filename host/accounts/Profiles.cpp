@@ -1,6 +1,6 @@
 #include "host/accounts/Profiles.h"
 
-#include "host/accounts/Catalogue.h"
+#include "host/players/Catalogue.h"
 
 namespace host {
 
