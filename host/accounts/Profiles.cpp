@@ -1,10 +1,9 @@
 #include "host/accounts/Profiles.h"
 
-#include "host/accounts/Catalogue.h"
+#include "host/core/Typed.h"
+#include "host/players/Catalogue.h"
 
 namespace host {
-
-constexpr int longestProfileText = 50;
 
 void Profiles::addCommands(Commands& commands)
 {
@@ -21,7 +20,7 @@ void Profiles::addCommands(Commands& commands)
 void Profiles::saveSettings(Request& request)
 {
     const auto line = [&request](int field) {
-        return request.fields.text(field).simplified().left(longestProfileText);
+        return typed::cut(request.fields.text(field).simplified(), typed::profileLine);
     };
     ground.db.run("UPDATE players SET first_name = ?, last_name = ?, university = ?, town = ?, "
                   "allow_push = ? WHERE id = ?",

@@ -1,6 +1,7 @@
 #include "host/community/Chat.h"
 
 #include "host/core/Phrases.h"
+#include "host/core/Typed.h"
 
 namespace host {
 namespace {
@@ -27,7 +28,7 @@ void Chat::addCommands(Commands& commands)
 void Chat::relay(Request& request)
 {
     const Player recipient = players.named(request.fields.text(0));
-    const QString text = request.fields.text(1);
+    const QString text = typed::cut(request.fields.text(1), typed::chatMessage);
     require(!text.trimmed().isEmpty(), ErrorCode::emptyMessageError);
     // Undelivered either way: the app keeps the message and sends it again later, one a second.
     if (!players.isOnline(recipient) || !mayDeliver(request.player, recipient))

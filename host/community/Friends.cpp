@@ -26,8 +26,8 @@ void Friends::add(Request& request)
     require(other != request.player, ErrorCode::userNotFoundError);
     if (ground.db.run("INSERT OR IGNORE INTO friends VALUES (?, ?)", request.player, other) > 0) {
         require(friendsOf(request.player).size() <= friendsLimit, ErrorCode::friendsLimitError);
-        society.events.add(
-            other, EventType::news,
+        society.events.addDeed(
+            other, request.player, Deed::befriended,
             ground.say(phrase::befriended).arg(society.players.loginOf(request.player)));
     }
     request.reply(ReplyCode::friendAddedReply);

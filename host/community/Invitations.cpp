@@ -17,6 +17,8 @@ void Invitations::addCommands(Commands& commands)
                        });
 }
 
+/// The house takes up an invitation after a moment, with both players' room checked as for a
+/// person, and turns down one that a game started in the meantime has left no room for.
 void Invitations::tick()
 {
     for (const Row& row : ground.db.rows("SELECT invitee, inviter FROM invitations "
@@ -24,16 +26,19 @@ void Invitations::tick()
                                          ground.now() - houseAcceptsAfter)) {
         const PlayerId invitee = row.integer("invitee");
         const PlayerId inviter = row.integer("inviter");
-        referee.start(DuelMode::classic, take(invitee, inviter), {invitee, inviter});
+        const Subject subject = take(invitee, inviter);
+        if (referee.hasRoomForGame(invitee) && referee.hasRoomForGame(inviter))
+            referee.start(DuelMode::classic, subject, {invitee, inviter});
     }
 }
 
+/// An invitation to a house player is a game within a second, and so takes its room at once.
 void Invitations::invite(Request& request)
 {
     const PlayerId invitee = society.players.named(request.fields.text(0)).id;
     require(invitee != request.player, ErrorCode::userNotFoundError);
     bank.requireQuestions();
-    referee.requireRoomForGame(request.player);
+    referee.requireRoomForGame(request.player, invitationsToHouse(request.player));
     require(ground.db.integer("SELECT count(*) FROM invitations WHERE inviter = ?", request.player)
                 < openInvitationsLimit,
             ErrorCode::invitesLimitError);
@@ -69,6 +74,13 @@ void Invitations::decline(Request& request)
 {
     take(request.player, society.players.find(request.fields.text(0)));
     request.acknowledge();
+}
+
+int Invitations::invitationsToHouse(PlayerId inviter)
+{
+    return ground.db.integer("SELECT count(*) FROM invitations JOIN players ON id = invitee "
+                             "WHERE inviter = ? AND house",
+                             inviter);
 }
 
 Subject Invitations::take(PlayerId invitee, PlayerId inviter)

@@ -24,6 +24,8 @@ private:
     /// Removes the invitation and returns its subject; refuses one that was not made.
     Subject take(PlayerId invitee, PlayerId inviter);
 
+    int invitationsToHouse(PlayerId inviter);
+
     Ground& ground;
     const Bank& bank;
     Society& society;

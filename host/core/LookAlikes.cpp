@@ -2,125 +2,47 @@
 
 #include <QHash>
 
-#include <optional>
+#include <unicode/uspoof.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace host {
 namespace {
 
 struct LookAlike {
     char16_t letter;
-    char16_t latin;
+    char16_t plain;
 };
 
-// Taken before case folding, since a capital may look Latin where its small letter does not
-// ("В" and "в"). A capital I stands beside l, as in most fonts of the app.
+// What the confusable skeleton leaves apart and a reader of the app does not. Each is read as its
+// plain letter before the skeleton is taken.
 constexpr LookAlike lookAlikes[] = {
-    // Cyrillic capitals.
-    {u'А', u'A'},
-    {u'В', u'B'},
-    {u'Е', u'E'},
-    {u'З', u'3'},
-    {u'І', u'l'},
-    {u'Ј', u'J'},
-    {u'К', u'K'},
-    {u'М', u'M'},
-    {u'Н', u'H'},
-    {u'О', u'O'},
-    {u'Р', u'P'},
-    {u'С', u'C'},
-    {u'Ѕ', u'S'},
-    {u'Т', u'T'},
-    {u'У', u'Y'},
-    {u'Х', u'X'},
-    {u'Ԛ', u'Q'},
-    {u'Ԝ', u'W'},
-    {u'Ӏ', u'l'},
-    // Cyrillic small letters.
-    {u'а', u'a'},
-    {u'с', u'c'},
-    {u'ԁ', u'd'},
-    {u'е', u'e'},
-    {u'һ', u'h'},
-    {u'і', u'i'},
-    {u'ј', u'j'},
-    {u'о', u'o'},
-    {u'р', u'p'},
-    {u'ԛ', u'q'},
-    {u'ѕ', u's'},
-    {u'ԝ', u'w'},
-    {u'х', u'x'},
-    {u'у', u'y'},
-    {u'ӏ', u'l'},
-    // Greek capitals.
-    {u'Α', u'A'},
-    {u'Β', u'B'},
-    {u'Ε', u'E'},
-    {u'Ζ', u'Z'},
-    {u'Η', u'H'},
-    {u'Ι', u'l'},
-    {u'Κ', u'K'},
-    {u'Μ', u'M'},
-    {u'Ν', u'N'},
-    {u'Ο', u'O'},
-    {u'Ρ', u'P'},
-    {u'Τ', u'T'},
-    {u'Υ', u'Y'},
-    {u'Χ', u'X'},
-    // Greek small letters.
-    {u'α', u'a'},
-    {u'γ', u'y'},
-    {u'ι', u'i'},
-    {u'κ', u'k'},
-    {u'ν', u'v'},
-    {u'ο', u'o'},
-    {u'ρ', u'p'},
-    {u'υ', u'u'},
-    {u'χ', u'x'},
-    // Latin small capitals and other letters of phonetics that pass for plain ones.
+    // Small capitals pass for the capitals that they shrink, and so, case set aside, for the
+    // letters. The skeleton takes only those that match a small letter (ᴄ, ᴏ, ꜱ, ᴜ, ᴠ, ᴡ, ᴢ).
     {u'ᴀ', u'A'},
     {u'ʙ', u'B'},
-    {u'ᴄ', u'C'},
     {u'ᴅ', u'D'},
     {u'ᴇ', u'E'},
     {u'ꜰ', u'F'},
     {u'ɢ', u'G'},
     {u'ʜ', u'H'},
-    {u'ɪ', u'i'},
     {u'ᴊ', u'J'},
     {u'ᴋ', u'K'},
     {u'ʟ', u'L'},
     {u'ᴍ', u'M'},
     {u'ɴ', u'N'},
-    {u'ᴏ', u'O'},
     {u'ᴘ', u'P'},
     {u'ʀ', u'R'},
-    {u'ꜱ', u'S'},
     {u'ᴛ', u'T'},
-    {u'ᴜ', u'U'},
-    {u'ᴠ', u'V'},
-    {u'ᴡ', u'W'},
-    {u'ʏ', u'Y'},
-    {u'ᴢ', u'Z'},
-    {u'ɑ', u'a'},
-    {u'ɡ', u'g'},
-    {u'ı', u'i'},
-    {u'ɩ', u'i'},
+    // In the app's font the small palochka stands as tall as an l (the skeleton takes it for a
+    // dotless i), the dotless j is a j as the dotless i is an i, and the tone six and the n with
+    // a left hook pass for a b and an n as the skeleton's hooked letters do.
+    {u'ӏ', u'l'},
     {u'ȷ', u'j'},
-    {u'Ɩ', u'l'},
-    {u'ǀ', u'l'},
     {u'ƅ', u'b'},
-    {u'ɓ', u'b'},
-    {u'ꞵ', u'b'},
-    {u'ɗ', u'd'},
-    {u'ɦ', u'h'},
-    {u'ɱ', u'm'},
     {u'ɲ', u'n'},
-    {u'ɵ', u'o'},
-    {u'ʋ', u'u'},
-    // Latin letters, digits and marks.
-    {u'I', u'l'},
-    {u'0', u'o'},
-    {u'1', u'l'},
+    // The marks that join the parts of a name are one.
     {u'-', u'_'},
     {u'.', u'_'},
 };
@@ -129,23 +51,65 @@ const QHash<QChar, QChar>& lookAlikeTable()
 {
     static const QHash<QChar, QChar> table = [] {
         QHash<QChar, QChar> made;
-        for (const auto [letter, latin] : lookAlikes)
-            made.insert(QChar(letter), QChar(latin));
+        for (const auto [letter, plain] : lookAlikes)
+            made.insert(QChar(letter), QChar(plain));
         return made;
     }();
     return table;
 }
 
-/// Japanese writes one word in three scripts.
-QChar::Script scriptGroup(QChar::Script script)
+QString readAsPlain(const QString& text)
 {
-    switch (script) {
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-        return QChar::Script_Han;
-    default:
-        return script;
-    }
+    QString read = text;
+    for (QChar& each : read)
+        each = lookAlikeTable().value(each, each);
+    return read;
+}
+
+struct CheckerClose {
+    void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+void requireSuccess(UErrorCode status)
+{
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("The spoof checker failed: ") + u_errorName(status));
+}
+
+/// Set up once and only read after that, which the checker allows from any thread. Its script
+/// test lets the letters of one script through, with the scripts that one language writes
+/// together, such as Japanese kanji and kana.
+const USpoofChecker* spoofChecker()
+{
+    static const std::unique_ptr<USpoofChecker, CheckerClose> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, CheckerClose> made(uspoof_open(&status));
+        uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL, &status);
+        uspoof_setRestrictionLevel(made.get(), USPOOF_SINGLE_SCRIPT_RESTRICTIVE);
+        requireSuccess(status);
+        return made;
+    }();
+    return checker.get();
+}
+
+const UChar* unitsOf(const QString& text)
+{
+    return reinterpret_cast<const UChar*>(text.constData());
+}
+
+/// The confusable skeleton of Unicode Technical Standard 39, in canonical decomposition.
+QString skeletonOf(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const auto size = static_cast<int32_t>(text.size());
+    const int32_t length =
+        uspoof_getSkeleton(spoofChecker(), 0, unitsOf(text), size, nullptr, 0, &status);
+    QString skeleton(length, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    uspoof_getSkeleton(spoofChecker(), 0, unitsOf(text), size,
+                       reinterpret_cast<UChar*>(skeleton.data()), length, &status);
+    requireSuccess(status);
+    return skeleton;
 }
 
 /// Marks fall away from these, whose letters a reader could take for Latin ones, and from digits
@@ -163,34 +127,46 @@ bool passesForLatin(QChar::Script script)
     }
 }
 
-} // namespace
-
-QString likenessOf(const QString& login)
+/// Takes decomposed text.
+QString withoutLatinMarks(const QString& text)
 {
-    QString alike;
+    QString kept;
     QChar::Script base = QChar::Script_Unknown;
-    for (const QChar each : login.normalized(QString::NormalizationForm_KD)) {
+    for (const QChar each : text) {
         if (each.category() != QChar::Mark_NonSpacing)
             base = each.script();
         else if (passesForLatin(base))
             continue;
-        alike += lookAlikeTable().value(each, each);
+        kept += each;
     }
-    return alike.toCaseFolded().normalized(QString::NormalizationForm_KC);
+    return kept;
+}
+
+/// The skeleton maps some letters to a plain one with a mark, such as a hooked b to a b and a
+/// hook.
+QString plainSkeletonOf(const QString& text)
+{
+    return withoutLatinMarks(skeletonOf(text));
+}
+
+} // namespace
+
+// The skeleton is taken again after case folding, since a small letter may look like more than
+// its capital does ("m" like "rn", where "M" and a Lisu "ꓟ" are an "M").
+QString likenessOf(const QString& login)
+{
+    const QString read = readAsPlain(login.normalized(QString::NormalizationForm_KD));
+    return plainSkeletonOf(plainSkeletonOf(read).toCaseFolded());
 }
 
 bool mixesScripts(const QString& login)
 {
-    std::optional<QChar::Script> seen;
-    for (const char32_t each : login.normalized(QString::NormalizationForm_KC).toUcs4()) {
-        const QChar::Script script = scriptGroup(QChar::script(each));
-        if (!QChar::isLetter(each) || script <= QChar::Script_Common)
-            continue;
-        if (seen && *seen != script)
-            return true;
-        seen = script;
-    }
-    return false;
+    const QString letters = login.normalized(QString::NormalizationForm_KC);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed = uspoof_check2(spoofChecker(), unitsOf(letters),
+                                         static_cast<int32_t>(letters.size()), nullptr, &status);
+    requireSuccess(status);
+    return (failed & USPOOF_RESTRICTION_LEVEL) != 0;
 }
 
 } // namespace host

@@ -4,13 +4,15 @@
 
 namespace host {
 
-/// The form in which two logins that a reader could take for each other are equal: compatibility
-/// forms, letter case and the marks on Latin, Greek and Cyrillic letters fall away, and the
-/// Cyrillic, Greek and rarer Latin letters that look like plain Latin ones, the digits that look
-/// like letters, and the joining marks "-", "." and "_" become one.
+/// The form in which two logins that a reader could take for each other are equal: the confusable
+/// skeleton of Unicode Technical Standard 39, case folded, of the login with its compatibility
+/// forms and the marks on Latin, Greek and Cyrillic letters set aside, and with small capitals
+/// and a few letters that the skeleton keeps apart read as the plain ones, and "-", "." and "_"
+/// as one.
 QString likenessOf(const QString& login);
 
-/// Whether the letters come from more than one script. Digits and marks belong to none.
+/// Whether the letters come from more than one script, other than those that one language writes
+/// together (Japanese kanji and kana, Korean hangul and hanja). Digits and marks belong to none.
 bool mixesScripts(const QString& login);
 
 } // namespace host

@@ -31,7 +31,8 @@ CREATE TABLE IF NOT EXISTS purchases (player INT, shelf INT, item INT, UNIQUE (p
 CREATE TABLE IF NOT EXISTS rewards (
     player INT, reward INT, description TEXT, count INT DEFAULT 1, UNIQUE (player, reward));
 CREATE TABLE IF NOT EXISTS events (
-    id INTEGER PRIMARY KEY, player INT, type INT, text TEXT, reward INT, time INT);
+    id INTEGER PRIMARY KEY, player INT, type INT, text TEXT, reward INT, time INT,
+    deed INT DEFAULT 0, doer INT DEFAULT 0);
 CREATE INDEX IF NOT EXISTS events_by_player ON events (player);
 CREATE TABLE IF NOT EXISTS theme_results (
     player INT, theme INT, asked INT, correct INT, UNIQUE (player, theme));
@@ -97,13 +98,33 @@ void runScript(Database& db, const QString& script)
         db.run(statement);
 }
 
+struct LaterColumn {
+    const char* table;
+    const char* name;
+    const char* definition;
+};
+
+/// Columns that came after their table, as the files of older builds lack them.
+constexpr LaterColumn laterColumns[] = {
+    {"players", "likeness", "TEXT NOT NULL DEFAULT ''"},
+    {"events", "deed", "INT DEFAULT 0"},
+    {"events", "doer", "INT DEFAULT 0"},
+};
+
+void addLaterColumns(Database& db)
+{
+    for (const auto [table, name, definition] : laterColumns) {
+        const QString query = QString("SELECT name FROM pragma_table_info('%1')").arg(table);
+        if (!db.column<QString>(query).contains(name))
+            db.run(QString("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, definition));
+    }
+}
+
 /// Each start brings every player's likeness up to the rules of this build, so that logins stored
 /// before a rule came are compared by it too. Look-alikes that both exist by then keep their
 /// accounts, so the index is not unique.
 void refreshLikeness(Database& db)
 {
-    if (!db.column<QString>("SELECT name FROM pragma_table_info('players')").contains("likeness"))
-        db.run("ALTER TABLE players ADD COLUMN likeness TEXT NOT NULL DEFAULT ''");
     for (const Row& player : db.rows("SELECT id, login, likeness FROM players")) {
         const QString likeness = likenessOf(player.text("login"));
         if (likeness != player.text("likeness"))
@@ -121,6 +142,7 @@ void createSchema(Database& db)
                   "PRAGMA temp_store = MEMORY");
     db.transact([&db] {
         runScript(db, lastingTables);
+        addLaterColumns(db);
         refreshLikeness(db);
     });
     runScript(db, passingTables);

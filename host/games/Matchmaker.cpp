@@ -1,7 +1,7 @@
 #include "host/games/Matchmaker.h"
 
-#include "host/accounts/Catalogue.h"
 #include "host/core/Prices.h"
+#include "host/players/Catalogue.h"
 
 namespace host {
 

@@ -9,10 +9,15 @@ constexpr Millis houseMoveDelay = 600ms;
 constexpr Millis fastestHouseDuelAnswer = 5s;
 constexpr Millis slowestHouseDuelAnswer = 16s;
 
-void Referee::requireRoomForGame(PlayerId player)
+bool Referee::hasRoomForGame(PlayerId player, int coming)
 {
-    require(society.players.get(player).isHouse || store.running(player).size() < runningGamesLimit,
-            ErrorCode::gamesLimitError);
+    return society.players.get(player).isHouse
+           || store.running(player).size() + coming < runningGamesLimit;
+}
+
+void Referee::requireRoomForGame(PlayerId player, int coming)
+{
+    require(hasRoomForGame(player, coming), ErrorCode::gamesLimitError);
 }
 
 int Referee::start(DuelMode mode, Subject subject, QList<PlayerId> players)

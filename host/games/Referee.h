@@ -14,8 +14,12 @@ public:
     {
     }
 
-    /// Refuses a person who has too many games running.
-    void requireRoomForGame(PlayerId player);
+    /// Whether one more game fits beside those that the player has running and the `coming` ones
+    /// that are sure to start. House players have room for any number.
+    bool hasRoomForGame(PlayerId player, int coming = 0);
+
+    /// Refuses a person who has no room for one more game.
+    void requireRoomForGame(PlayerId player, int coming = 0);
 
     /// People move before house players, and otherwise in this order. Returns the game's id.
     int start(DuelMode mode, Subject subject, QList<PlayerId> players);

@@ -11,8 +11,22 @@ void Events::addCommands(Commands& commands)
 
 void Events::add(PlayerId player, EventType type, const QString& text, int rewardId)
 {
-    ground.db.run("INSERT INTO events (player, type, text, reward, time) VALUES (?, ?, ?, ?, ?)",
-                  player, type, text, rewardId, ground.now());
+    insert(player, type, text, rewardId);
+}
+
+void Events::addDeed(PlayerId player, PlayerId doer, Deed deed, const QString& text)
+{
+    ground.db.run("DELETE FROM events WHERE player = ? AND deed = ? AND doer = ?", player, deed,
+                  doer);
+    insert(player, EventType::news, text, 0, deed, doer);
+}
+
+void Events::insert(PlayerId player, EventType type, const QString& text, int rewardId, Deed deed,
+                    PlayerId doer)
+{
+    ground.db.run("INSERT INTO events (player, type, text, reward, time, deed, doer) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  player, type, text, rewardId, ground.now(), deed, doer);
     ground.db.run("DELETE FROM events WHERE id IN "
                   "(SELECT id FROM events WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
                   player, eventsKept);

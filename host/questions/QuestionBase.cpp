@@ -1,5 +1,7 @@
 #include "host/questions/QuestionBase.h"
 
+#include "host/core/Typed.h"
+
 namespace host {
 namespace {
 
@@ -10,8 +12,10 @@ constexpr int samplesPerTheme = 2;
 QStringList typedTexts(const Request& request)
 {
     QStringList texts;
-    for (int field = 1; field <= 1 + Question::answerCount; ++field)
-        texts.append(request.fields.text(field).trimmed());
+    for (int field = 1; field <= 1 + Question::answerCount; ++field) {
+        const int longest = field == 1 ? typed::baseQuestion : typed::baseAnswer;
+        texts.append(typed::cut(request.fields.text(field).trimmed(), longest));
+    }
     require(!texts.contains(u""), ErrorCode::fieldsMissingError);
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "host/questions/Reviews.h"
 
 #include "host/core/Phrases.h"
+#include "host/core/Typed.h"
 
 namespace host {
 
@@ -33,10 +34,11 @@ void Reviews::listComments(Request& request)
 void Reviews::comment(Request& request)
 {
     const Row question = base.named(request);
-    addComment(question.integer("id"), request.player, request.fields.text(2));
+    addComment(question.integer("id"), request.player,
+               typed::cut(request.fields.text(2), typed::comment));
     if (const PlayerId author = question.integer("author"); author != request.player)
-        society.events.add(
-            author, EventType::news,
+        society.events.addDeed(
+            author, request.player, Deed::commented,
             ground.say(phrase::commented).arg(society.players.loginOf(request.player)));
     request.reply(ReplyCode::commentSentReply);
 }

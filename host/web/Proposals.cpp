@@ -1,18 +1,36 @@
 #include "host/web/Proposals.h"
 
 #include "host/core/Holder.h"
+#include "host/core/Typed.h"
 
 namespace host {
 namespace {
 
-constexpr const char* formFields[] = {"log", "thm", "text", "ans_c", "ans_w1", "ans_w2", "ans_w3"};
+struct FormText {
+    const char* name;
+    int longest;
+};
 
-bool isWhole(const WebRequest& form)
+/// In the order of the table's columns, around the theme that follows the login.
+constexpr FormText formTexts[] = {
+    {"log", typed::login},
+    {"text", typed::proposal},
+    {"ans_c", typed::proposalAnswer},
+    {"ans_w1", typed::proposalAnswer},
+    {"ans_w2", typed::proposalAnswer},
+    {"ans_w3", typed::proposalAnswer},
+};
+
+/// Cut to what the app's form takes; empty when one is missing.
+QStringList textsOf(const WebRequest& form)
 {
-    return form.isPost && form.value("thm").toInt() > 0
-           && std::ranges::none_of(formFields, [&form](const char* name) {
-                  return form.value(name).trimmed().isEmpty();
-              });
+    QStringList texts;
+    for (const auto [name, longest] : formTexts) {
+        texts.append(typed::cut(form.value(name), longest));
+        if (texts.back().trimmed().isEmpty())
+            return {};
+    }
+    return texts;
 }
 
 } // namespace
@@ -24,13 +42,14 @@ void Proposals::addRoutes(Routes& routes)
 
 WebResponse Proposals::propose(const WebRequest& form)
 {
-    if (!isWhole(form))
+    const int theme = form.value("thm").toInt();
+    const QStringList texts = textsOf(form);
+    if (!form.isPost || theme <= 0 || texts.isEmpty())
         return WebResponse::plain(WebResponse::badRequest, "The form is not complete");
     if (!perAddress.take(holderOf(form.peer), ground.now()))
         return WebResponse::plain(WebResponse::tooMany, "Too many proposals from this address");
-    ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", form.value("log"),
-                  form.value("thm").toInt(), form.value("text"), form.value("ans_c"),
-                  form.value("ans_w1"), form.value("ans_w2"), form.value("ans_w3"), ground.now());
+    ground.db.run("INSERT INTO proposals VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", texts[0], theme,
+                  texts[1], texts[2], texts[3], texts[4], texts[5], ground.now());
     return WebResponse{WebResponse::ok, "application/x-www-form-urlencoded", "result=ok"};
 }
 

@@ -1,6 +1,7 @@
 #include "host/web/SocialStandIn.h"
 
 #include "host/core/Holder.h"
+#include "host/core/Typed.h"
 #include "host/web/Templates.h"
 
 namespace host {
@@ -73,7 +74,8 @@ WebResponse SocialStandIn::redirect(const Network& network, const WebRequest& re
 {
     if (!perAddress.take(holderOf(request.peer), ground.now()))
         return WebResponse::plain(WebResponse::tooMany, "Too many sign-ins from this address");
-    const SocialProfile profile{network.name, request.value("code").simplified().left(longestName)};
+    const SocialProfile profile{network.name,
+                                typed::cut(request.value("code").simplified(), longestName)};
     const bool refused = profile.name.isEmpty() || !request.value("error").isEmpty();
     if (network.inSystemBrowser) {
         if (refused)

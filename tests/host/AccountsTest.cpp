@@ -68,12 +68,14 @@ TEST_F(Accounts, RegistrationsFromOneAddressAreLimitedMadeOrRefused)
 
 TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
 {
-    signUp("alice");
+    for (const char* login : {"alice", "anna", "nasa", "mary"})
+        signUp(login);
     const std::pair<QString, int> cases[] = {
-        {"аlice", 15},    {"alicе", 15},   {"Βot_Ada", 15}, {"Bоt_Ada", 15}, {"Аннa", 15},
-        {"ａlice", 14},   {"Bot-Ada", 14}, {"B0T.eve", 14}, {"aIice", 14},   {"аӏісе", 14},
-        {"ＢＯＴ_x", 14}, {"ɑlice", 14},   {"alıce", 14},   {"ʙot_Ada", 14}, {"aḷice", 14},
-        {"ᴀʟɪᴄᴇ", 14},    {"ɓot_Ada", 14},
+        {"аlice", 15},    {"alicе", 15},   {"Βot_Ada", 15}, {"Bоt_Ada", 15},   {"Аннa", 15},
+        {"ａlice", 14},   {"Bot-Ada", 14}, {"B0T.eve", 14}, {"aIice", 14},     {"аӏісе", 14},
+        {"ＢＯＴ_x", 14}, {"ɑlice", 14},   {"alıce", 14},   {"ʙot_Ada", 14},   {"aḷice", 14},
+        {"ᴀʟɪᴄᴇ", 14},    {"ɓot_Ada", 14}, {"ꓮꓠꓠꓮ", 14},    {"ꓠꓮꓢꓮ", 14},      {"ꓟꓮꓣꓬ", 14},
+        {"rnary", 14},    {"ΑΝΝΑ", 14},    {"ᴍᴀʀʏ", 14},    {"abcさくら", 15},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {
@@ -82,7 +84,8 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
                   "error#" + QString::number(code))
             << login.toStdString();
     }
-    for (const char* login : {"Алиса", "Анна_2", "alice_2", "Élise", "bot", "Ωμέγα", "東京さくら"})
+    for (const char* login :
+         {"Алиса", "Анна_2", "alice_2", "Élise", "bot", "Ωμέγα", "東京さくら", "김민金", "ꓡꓲꓢꓳ"})
         signUp(login);
 }
 
@@ -98,11 +101,16 @@ TEST_F(Accounts, LoginsStoredUnderOlderRulesAreComparedByTodaysAfterARestart)
     EXPECT_EQ(stored("SELECT likeness FROM players WHERE login = 'alice'"), "alice");
     EXPECT_THAT(signIn("alice", "password"), Begins("ok#3#"));
 
+    signUp("mary");
     host.reset();
     stored("UPDATE players SET likeness = 'as an older build made it' WHERE login = 'alice'");
+    stored("UPDATE players SET likeness = 'mary' WHERE login = 'mary'");
     restart();
     EXPECT_EQ(stored("SELECT likeness FROM players WHERE login = 'alice'"), "alice")
         << "the rules of the build that runs hold for every login";
+    EXPECT_EQ(connect().call({"register", "", "c@example.org", "ꓟꓮꓣꓬ", "password", "password"}),
+              "error#14")
+        << "a small m passes for rn, and so does the capital M of another script once folded";
 }
 
 TEST_F(Accounts, NobodyGetsInWithoutTheRightPasswordOrKey)

@@ -1,5 +1,7 @@
 #include "host/HostFixture.h"
 
+#include <QUrlQuery>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -67,6 +69,29 @@ TEST_F(Community, InvitationsStartDuelsAndLeaveEvents)
     EXPECT_THAT(anna.take(35), SizeIs(1));
 }
 
+TEST_F(Community, InvitationsToHousePlayersStartNoGamesPastTheLimit)
+{
+    const QStringList house =
+        stored("SELECT group_concat(login, '/') FROM players WHERE house").toString().split('/');
+    ASSERT_THAT(house, SizeIs(32));
+    EXPECT_EQ(boris.ask("invite", {"anna", "1"}), "ok#25");
+    QStringList replies;
+    for (const QString& login : house) {
+        replies.append(anna.ask("invite", {login, "1"}));
+        advance(50ms);
+    }
+    EXPECT_EQ(replies.count("ok#25"), 20);
+    EXPECT_EQ(replies.count("error#34"), 12);
+    EXPECT_THAT(anna.ask("acceptinvite", {"boris"}), Begins("ok#35#"));
+    advance(2s);
+    EXPECT_EQ(stored("SELECT count(*) FROM duel_seats JOIN duels ON duels.id = duel "
+                     "JOIN players ON players.id = player WHERE login = 'anna' AND winner = 0")
+                  .toInt(),
+              20)
+        << "the game that came in between leaves room for 19 of the house's";
+    EXPECT_EQ(stored("SELECT count(*) FROM invitations").toInt(), 0);
+}
+
 TEST_F(Community, PlayersFindAndBefriendEachOther)
 {
     EXPECT_EQ(anna.ask("searchuser", {"ORI"}), "ok#8#boris!0!!!3000!!!1!");
@@ -78,6 +103,32 @@ TEST_F(Community, PlayersFindAndBefriendEachOther)
     anna.ask("dellfriend", {"Bot_Ada"});
     EXPECT_EQ(anna.ask("getfriends"), "ok#61#boris");
     EXPECT_EQ(boris.ask("getfriends"), "ok#61#");
+}
+
+TEST_F(Community, NoOtherPlayerCanPushAPlayersOwnNewsOut)
+{
+    EXPECT_EQ(boris.ask("invite", {"anna", "1"}), "ok#25");
+    const QString questions[] = {addQuestion("Mine?"), addQuestion("Also mine?")};
+    for (int round = 0; round < 40; ++round) {
+        EXPECT_EQ(boris.ask("addfriend", {"anna"}), "ok#62");
+        boris.ask("dellfriend", {"anna"});
+        EXPECT_EQ(boris.ask("senduqcomm", {"anna", questions[round % 2], "Again"}), "ok#84");
+        advance(150ms);
+    }
+    EXPECT_THAT(recordOf(anna.ask("getevents"), 2, "!").all(),
+                ElementsAre(Holds("/boris commented on your question./1/"),
+                            Holds("/boris added you as a friend./1/"),
+                            Holds("/boris invites you to a duel./4/"), Holds("/Welcome to ")));
+}
+
+TEST_F(Community, TheDataOfABuildThatKeptNoDeedsTakesThem)
+{
+    host.reset();
+    for (const char* column : {"deed", "doer"})
+        stored(QString("ALTER TABLE events DROP COLUMN %1").arg(column));
+    restart();
+    EXPECT_EQ(boris.ask("addfriend", {"anna"}), "ok#62");
+    EXPECT_THAT(anna.ask("getevents"), Holds("/boris added you as a friend./1/"));
 }
 
 TEST_F(Community, RatingsFollowRealScores)
@@ -131,6 +182,63 @@ TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 
     EXPECT_EQ(boris.ask("senduqcomm", {"anna", id, "Nice!"}), "ok#84");
     EXPECT_EQ(anna.ask("getuqcomm", {"anna", id}), "ok#83#boris!Niceǃ");
+}
+
+/// What the app's inputs let anyone type, counted in UTF-16 units as they count: a character
+/// beyond the first plane that would be cut in two goes whole.
+TEST_F(Community, EveryTextIsKeptToWhatTheAppLetsAnyoneType)
+{
+    const QString id = addQuestion("Mine?");
+    const auto question = [this](const QStringList& texts) {
+        anna.ask("adduqqst", QStringList{"3"} + texts);
+        const QString added = recordOf(anna.ask("getuqqsts", {"3"}), 2, "*").split(0, "!").text(1);
+        return recordOf(anna.ask("getuqqst", {"anna", added}), 2, "*");
+    };
+    const auto proposal = [this](const QString& field, const QString& column, const QString& text) {
+        QUrlQuery form("log=anna&thm=3&text=q&ans_c=a&ans_w1=b&ans_w2=c&ans_w3=d");
+        form.removeQueryItem(field);
+        form.addQueryItem(field, text);
+        const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
+        host->respond({.url = QUrl("/control-qq.php"), .isPost = true, .body = body});
+        return stored("SELECT " + column + " FROM proposals ORDER BY id DESC").toString();
+    };
+    const std::pair<int, std::function<QString(const QString&)>> inputs[] = {
+        {300,
+         [&](const QString& text) {
+             return question({text, "a", "b", "c", "d"}).text(3);
+         }},
+        {50,
+         [&](const QString& text) {
+             return question({"q", text, "b", "c", "d"}).text(4);
+         }},
+        {50,
+         [&](const QString& text) {
+             return question({"q", "a", "b", "c", text}).text(7);
+         }},
+        {200,
+         [&](const QString& text) {
+             boris.ask("senduqcomm", {"anna", id, text});
+             return recordOf(anna.ask("getuqcomm", {"anna", id}), 2, "*").split(0, "!").text(1);
+         }},
+        {100,
+         [&](const QString& text) {
+             return Fields(anna.ask("sendmess", {"boris", text, "2"}), "#").text(3);
+         }},
+        {500, [&](const QString& text) { return proposal("text", "text", text); }},
+        {100, [&](const QString& text) { return proposal("ans_w3", "wrong3", text); }},
+        {50,
+         [&](const QString& text) {
+             anna.ask("settings", {text, "", "", "", "0", "1"});
+             return recordOf(boris.ask("getuser", {"anna"}), 2, "!").text(1);
+         }},
+    };
+    for (const auto& [longest, keep] : inputs) {
+        const QString typed(longest, u'x');
+        EXPECT_EQ(keep(typed), typed);
+        EXPECT_EQ(keep(typed + "yz"), typed);
+        const QString cutInTwo = typed.left(longest - 1) + "🙂";
+        EXPECT_EQ(keep(cutInTwo), typed.left(longest - 1)) << longest;
+    }
 }
 
 TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)

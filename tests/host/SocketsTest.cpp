@@ -498,9 +498,12 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
 {
     const LoggedLines closedForTheirAddress("Its address held too many bytes");
     options.limits.unreadBytesPerAddress = 400'000;
-    options.limits.unreadBytes = 1'000'000'000; // Only the address's limit is tried here.
-    options.limits.playerCommands = options.limits.chatMessages =
-        options.limits.incomingChatMessages = {.perSecond = 1000, .burst = 1000};
+    // Only the address's limit is tried here, and without gaps between the frames.
+    options.limits.unreadBytes = 1'000'000'000;
+    options.limits.frameBacklog = 100'000;
+    options.frameGap = 0ms;
+    options.limits.playerCommands = options.limits.addressCommands = options.limits.chatMessages =
+        options.limits.incomingChatMessages = {.perSecond = 100'000, .burst = 100'000};
     restart();
     host->listen();
     Member sink(host->gamePort(), "sink");
@@ -516,10 +519,13 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
         wire.socket.setReadBufferSize(1);
         QObject::disconnect(&wire.socket, &QTcpSocket::readyRead, nullptr, nullptr);
     }
-    const QString text(8000, QChar(0x4E2D)); // 24 KB in UTF-8.
-    sender.wire.socket.write(sender.command("sendmess", {"sink", text, "2"}).repeated(300));
+    // The longest message that the host relays, 300 bytes in UTF-8: 6.4 MB for each link, past
+    // the 4 MB that the kernel may take in for a peer that reads nothing.
+    const QString text(100, QChar(0x4E2D));
+    constexpr int messages = 20'000;
+    sender.wire.socket.write(sender.command("sendmess", {"sink", text, "2"}).repeated(messages));
 
-    ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == 300; }));
+    ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == messages; }));
     // A peer that takes nothing may never hear of the close, so the host's word is the test.
     EXPECT_TRUE(eventually([&] { return closedForTheirAddress.count() == 3; }))
         << "each took nothing, and their address held more than its share";

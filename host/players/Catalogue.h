@@ -4,7 +4,8 @@
 
 namespace host {
 
-/// Groups 1 to 3 are the students by their years, and group 4 is the doctors.
+/// What a player can wear. Groups 1 to 3 are the students by their years, and group 4 is the
+/// doctors; a league plays within one group.
 struct Avatar {
     int id;
     Phrase name;
