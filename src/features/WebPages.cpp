@@ -71,10 +71,9 @@ void WebPages::goBack()
     webView->canGoBack() ? webView->goBack() : closeWeb();
 }
 
-void WebPages::openInBrowser(const QString& address)
+bool WebPages::openInBrowser(const QString& address)
 {
-    if (checkAddress(address))
-        shell.platform.browser.openOutside(QUrl(address));
+    return checkAddress(address) && shell.platform.browser.openOutside(QUrl(address));
 }
 
 void WebPages::showHelpWeb()

@@ -16,7 +16,8 @@ public:
     bool isOpen() const { return webView != nullptr; }
     /// To the open view's earlier page, or out of it.
     void goBack();
-    void openInBrowser(const QString& address);
+    /// Hands over to the system browser; false when it did not open.
+    bool openInBrowser(const QString& address);
 
     void showHelpWeb();
     void showAbout();

@@ -1,10 +1,11 @@
 #include "platform/SystemBrowser.h"
 
 #include "platform/Guard.h"
+#include "platform/Logs.h"
 #include "platform/Stage.h"
 
 SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs)
-    : stage(stage), guard(guard), plugin(packageDir, "web", logs)
+    : stage(stage), guard(guard), logs(logs), plugin(packageDir, "web", logs)
 {
 }
 
@@ -17,9 +18,12 @@ std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::L
                               [this](const QEvent& event) { return stage.takeDeviceKey(event); });
 }
 
-void SystemBrowser::openOutside(const QUrl& address)
+bool SystemBrowser::openOutside(const QUrl& address)
 {
-    stage.handOverTo(address);
+    const bool isHandedOver = stage.handOverTo(address);
+    if (!isHandedOver)
+        logs.traceE("no system browser opened " + address.toString());
+    return isHandedOver;
 }
 
 WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)

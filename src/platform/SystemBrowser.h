@@ -13,12 +13,13 @@ public:
     SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs);
 
     std::unique_ptr<WebView> createWebView(QRect viewPort, WebView::Listener listener) override;
-    void openOutside(const QUrl& address) override;
+    bool openOutside(const QUrl& address) override;
 
 private:
     WebView::Listener guarded(const WebView::Listener& listener);
 
     Stage& stage;
     Guard& guard;
+    Logs& logs;
     Plugin<WebEngine> plugin;
 };

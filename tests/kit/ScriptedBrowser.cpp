@@ -59,8 +59,11 @@ std::unique_ptr<WebView> ScriptedBrowser::createWebView(QRect area, WebView::Lis
     return hasEngine ? std::make_unique<ScriptedView>(history) : nullptr;
 }
 
-void ScriptedBrowser::openOutside(const QUrl& address)
+bool ScriptedBrowser::openOutside(const QUrl& address)
 {
+    if (!hasSystemBrowser)
+        return false;
     openedOutside << address.toEncoded();
     stage.deactivated();
+    return true;
 }

@@ -22,12 +22,13 @@ public:
     void returnToApp();
 
     bool hasEngine = true;
+    bool hasSystemBrowser = true;
     QRect viewPort;
     QStringList history; ///< Of the open view, up to the page that it shows.
     QStringList openedOutside;
 
     std::unique_ptr<WebView> createWebView(QRect area, WebView::Listener viewListener) override;
-    void openOutside(const QUrl& address) override;
+    bool openOutside(const QUrl& address) override;
 
 private:
     Stage& stage;
