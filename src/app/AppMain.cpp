@@ -48,7 +48,10 @@ void AppMain::startApp()
 void AppMain::connectLifecycle()
 {
     Stage& stage = shell.platform.stage;
-    stage.activated.connect([this] { features.lifecycle.activate(); });
+    stage.activated.connect([this] {
+        features.web.returned();
+        features.lifecycle.activate();
+    });
     stage.deactivated.connect([this] { features.lifecycle.deactivate(); });
     stage.closing.connect([this] { features.lifecycle.closeApp(); });
 }

@@ -37,7 +37,7 @@ void finishSignIn(Features& app, const QString& handOver)
 
 void openBrowser(Features& app, const QString& address)
 {
-    app.web.openInBrowser(address);
+    app.web.openInBrowserForPage(address);
 }
 
 void showCard(Features& app, const QString& login)

@@ -34,5 +34,8 @@ WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)
         guard.run([&] { isAllowed = handler(address, from); });
         return isAllowed;
     };
-    return {allows, [this, handler = listener.failed] { guard.run(handler); }};
+    const auto run = [this](const Action& handler) {
+        return [this, handler] { guard.run(handler); };
+    };
+    return {allows, run(listener.failed), run(listener.touched)};
 }

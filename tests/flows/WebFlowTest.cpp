@@ -129,6 +129,37 @@ TEST_F(WebFlow, TheWatchCatchesAnAddressThatWasNotAnnouncedOnce)
     EXPECT_EQ(host().received("getuser").size(), 1);
 }
 
+TEST_F(WebFlow, APageHandsOverToTheBrowserOnceForEachTapOrLoad)
+{
+    const QString ask = bridge + "a=4&b=https://med.example/";
+    const auto asks = [&](int times) {
+        for (int time = 0; time < times; ++time)
+            browser().follow(ask);
+        return browser().openedOutside.size();
+    };
+    openHelp();
+    EXPECT_EQ(asks(200), 1);
+    browser().tap();
+    browser().follow(help);
+    EXPECT_EQ(asks(2), 1) << "while the app is handed over";
+    browser().returnToApp();
+    EXPECT_EQ(asks(2), 2) << "for the page loaded meanwhile";
+    browser().returnToApp();
+    EXPECT_EQ(asks(2), 2);
+    browser().tap();
+    EXPECT_EQ(asks(2), 3);
+    EXPECT_EQ(eventLog.filter("system browser asked for again, ignored").size(), 3);
+
+    // One that cannot open leaves the app where it was.
+    browser().returnToApp();
+    browser().hasSystemBrowser = false;
+    browser().tap();
+    asks(1);
+    browser().hasSystemBrowser = true;
+    browser().tap();
+    EXPECT_EQ(asks(1), 4);
+}
+
 TEST_F(WebFlow, AnyPageNumberLeavesAWorkingApp)
 {
     for (int number = -1; number <= 68; ++number) {

@@ -47,6 +47,13 @@ void ScriptedBrowser::failToLoad()
     guard.run(listener.failed);
 }
 
+void ScriptedBrowser::tap()
+{
+    if (!isOpen())
+        throw std::runtime_error("no web view is open");
+    guard.run(listener.touched);
+}
+
 void ScriptedBrowser::returnToApp()
 {
     guard.run([this] { stage.activated(); });

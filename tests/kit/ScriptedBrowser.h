@@ -18,6 +18,8 @@ public:
     /// Follows a link of the page that it shows to `script`, which redirects to `address`.
     void redirect(const QString& script, const QString& address);
     void failToLoad();
+    /// The player taps the page that it shows.
+    void tap();
     /// The player comes back from the system browser.
     void returnToApp();
 

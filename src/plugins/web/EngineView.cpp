@@ -3,6 +3,7 @@
 #include "plugins/web/WebPage.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
@@ -54,5 +55,11 @@ bool EngineView::eventFilter(QObject* watched, QEvent* event)
     if (!event->isInputEvent() || !view.isAncestorOf(qobject_cast<QWidget*>(watched)))
         return false;
     // A copy, because the back key may destroy this object.
-    return WebEngine::InputFilter(filter)(*event);
+    if (WebEngine::InputFilter(filter)(*event))
+        return true;
+    const bool isKey =
+        event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    if (isKey || event->type() == QEvent::MouseButtonPress)
+        page.touch();
+    return false;
 }
