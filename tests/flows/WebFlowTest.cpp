@@ -160,13 +160,26 @@ TEST_F(WebFlow, APageHandsOverToTheBrowserOnceForEachTapOrLoad)
     EXPECT_EQ(asks(1), 4);
 }
 
-TEST_F(WebFlow, AnyPageNumberLeavesAWorkingApp)
+TEST_F(WebFlow, OnlyThePagesOfTheAppOpen)
 {
-    for (int number = -1; number <= 68; ++number) {
+    open(PageId::PlayPage);
+    openHelp();
+    const char* strangers[] = {"-1", "0", "47", "68", "9999", "", "x", "31x"};
+    for (const char* number : strangers) {
+        browser().follow(bridge + "a=6&b=" + number);
+        settle();
+        EXPECT_TRUE(browser().isOpen()) << number;
+        EXPECT_EQ(page(), PageId::PlayPage) << number;
+    }
+    EXPECT_EQ(eventLog.filter("bridge address ignored, no page").size(), std::size(strangers));
+
+    for (int number = 1; number <= 67; ++number) {
+        if (number == 47)
+            continue;
         features().web.showHelpWeb();
         browser().follow(bridge + "a=6&b=" + QString::number(number));
         settle();
-        EXPECT_FALSE(browser().isOpen());
+        EXPECT_FALSE(browser().isOpen()) << number;
         features().account.goMainPage();
         settle();
         ASSERT_TRUE(sees("Play")) << number;
