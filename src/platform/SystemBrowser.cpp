@@ -1,11 +1,13 @@
 #include "platform/SystemBrowser.h"
 
+#include "platform/Clock.h"
 #include "platform/Guard.h"
 #include "platform/Logs.h"
 #include "platform/Stage.h"
 
-SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs)
-    : stage(stage), guard(guard), logs(logs), plugin(packageDir, "web", logs)
+SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Clock& clock,
+                             Logs& logs)
+    : stage(stage), guard(guard), clock(clock), logs(logs), plugin(packageDir, "web", logs)
 {
 }
 
@@ -14,8 +16,13 @@ std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::L
     WebEngine* engine = plugin.get();
     if (!engine)
         return nullptr;
-    return engine->createView(stage, viewPort, guarded(listener),
-                              [this](const QEvent& event) { return stage.takeDeviceKey(event); });
+    const WebEngine::Window window{
+        .widget = stage,
+        .filter = [this](const QEvent& event) { return stage.takeDeviceKey(event); },
+        .animate = [this](QObject& owner,
+                          std::function<bool()> step) { clock.animate(owner, std::move(step)); },
+    };
+    return engine->createView(window, viewPort, guarded(listener));
 }
 
 bool SystemBrowser::openOutside(const QUrl& address)

@@ -88,7 +88,7 @@ using HandOver = StageTest;
 /// The tests' display has no system browser, as a device may have none.
 TEST_F(HandOver, WithoutASystemBrowserTheFailureIsLoggedAndTheAppStaysInFront)
 {
-    SystemBrowser browser(PACKAGE_DIR, stage, guard, logs);
+    SystemBrowser browser(PACKAGE_DIR, stage, guard, clock, logs);
     bool isInBackground = false;
     stage.deactivated.connect([&] { isInBackground = true; });
 
