@@ -96,7 +96,7 @@ private:
 
     void answer(const HttpRequest& request)
     {
-        const WebResponse response = respond({.url = QUrl::fromEncoded(request.target),
+        const WebResponse response = respond({.url = addressOf(request.target),
                                               .isPost = request.method == "POST",
                                               .body = request.body,
                                               .peer = socket->peerAddress()});
@@ -105,6 +105,19 @@ private:
             deadline.start();
         else
             close();
+    }
+
+    /// On this host as the peer reached it, whatever host the target names.
+    QUrl addressOf(const QByteArray& target) const
+    {
+        QUrl address = QUrl::fromEncoded(target);
+        const QHostAddress local = socket->localAddress();
+        bool isMapped = false;
+        const QHostAddress ipv4(local.toIPv4Address(&isMapped));
+        address.setScheme("http");
+        address.setHost((isMapped ? ipv4 : local).toString());
+        address.setPort(socket->localPort());
+        return address;
     }
 
     /// A peer that takes any bytes of an open link is given the whole time again.
