@@ -163,11 +163,11 @@ protected:
     }
 
     /// The pointer goes there in equal steps, one a frame.
-    void drag(QPoint from, QPoint to, int frames)
+    void drag(QPoint from, QPoint to, int steps)
     {
         send(QEvent::MouseButtonPress, from);
-        for (int frame = 1; frame <= frames; ++frame) {
-            send(QEvent::MouseMove, from + (to - from) * frame / frames);
+        for (int step = 1; step <= steps; ++step) {
+            send(QEvent::MouseMove, from + (to - from) * step / steps);
             nextFrame();
         }
     }
