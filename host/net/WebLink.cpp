@@ -110,7 +110,7 @@ void WebLink::resume()
 
 void WebLink::answer(const HttpRequest& request)
 {
-    const WebResponse response = respond({.url = QUrl::fromEncoded(request.target),
+    const WebResponse response = respond({.url = addressOf(request.target),
                                           .isPost = request.method == "POST",
                                           .body = request.body,
                                           .peer = socket->peerAddress()});
@@ -119,6 +119,19 @@ void WebLink::answer(const HttpRequest& request)
         deadline.start();
     else
         close();
+}
+
+/// On this host as the peer reached it, whatever host the target names.
+QUrl WebLink::addressOf(const QByteArray& target) const
+{
+    QUrl address = QUrl::fromEncoded(target);
+    const QHostAddress local = socket->localAddress();
+    bool isMapped = false;
+    const QHostAddress ipv4(local.toIPv4Address(&isMapped));
+    address.setScheme("http");
+    address.setHost((isMapped ? ipv4 : local).toString());
+    address.setPort(socket->localPort());
+    return address;
 }
 
 /// Hands the bytes to the kernel at once: the socket closes itself as soon as it reads the end of

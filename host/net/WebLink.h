@@ -38,6 +38,7 @@ private:
     void read();
     void resume();
     void answer(const HttpRequest& request);
+    QUrl addressOf(const QByteArray& target) const;
     void send(const QByteArray& bytes);
     void noteProgress();
     void refuse(WebResponse::Status status);

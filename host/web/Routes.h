@@ -12,7 +12,7 @@ struct WebRequest {
     /// A value of the query or, for a POST, of the form.
     QString value(const QString& name) const;
 
-    QUrl url;
+    QUrl url; ///< On this host as the peer reached it.
     bool isPost = false;
     QByteArray body;
     QHostAddress peer = QHostAddress::LocalHost;

@@ -38,6 +38,16 @@ Blanks prices()
     return blanks;
 }
 
+/// The prices, and the address of this site as the reader reached it.
+Blanks pageBlanks(const WebRequest& request)
+{
+    Blanks blanks = prices();
+    const QUrl site = request.url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery
+                                           | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    blanks.insert("site", site.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    return blanks;
+}
+
 WebResponse fileAt(const QString& path, const QByteArray& type)
 {
     QFile file(path);
@@ -62,8 +72,8 @@ void SitePages::addRoutes(Routes& routes) const
     routes.add(R"(/app_html/inet_test\.txt)",
                [](const WebRequest&) { return WebResponse::plain(WebResponse::ok, "ok"); });
     for (const FixedPage& page : fixedPages)
-        routes.add(page.path, [this, page](const WebRequest&) {
-            return renderPage(language, page.name, prices());
+        routes.add(page.path, [this, page](const WebRequest& request) {
+            return renderPage(language, page.name, pageBlanks(request));
         });
 }
 

@@ -49,7 +49,10 @@ void AppMain::startApp()
 void AppMain::connectLifecycle()
 {
     Stage& stage = shell.platform.stage;
-    stage.activated.connect([this] { features.lifecycle.activate(); });
+    stage.activated.connect([this] {
+        features.web.returned();
+        features.lifecycle.activate();
+    });
     stage.deactivated.connect([this] { features.lifecycle.deactivate(); });
     stage.closing.connect([this] { features.lifecycle.closeApp(); });
 }
@@ -57,7 +60,7 @@ void AppMain::connectLifecycle()
 void AppMain::connectWeb()
 {
     features.web.bridgeCalled.connect(
-        [this](const QStringList& values) { runBridgeAction(values, features); });
+        [this](const QStringList& values) { runBridgeAction(values, features, pages.builder); });
     features.connection.readySignedOut.connect([this] { features.social.trySocialReg(); });
     features.lifecycle.returnedSignedOut.connect([this] { features.social.trySocialReg(); });
 }

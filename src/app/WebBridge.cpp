@@ -1,6 +1,7 @@
 #include "app/WebBridge.h"
 
 #include "app/Features.h"
+#include "pages/PageBuilder.h"
 #include "store/UrlDecode.h"
 
 namespace {
@@ -18,42 +19,59 @@ enum BridgeCode {
 
 enum class View { StaysOpen, Closes };
 
+struct Bridge {
+    Features& app;
+    const PageBuilder& pages;
+};
+
 struct BridgeAction {
     BridgeCode code;
     int valueCount; ///< With the code. The last of them is the one that `run` gets.
     View view;
-    void (*run)(Features& app, const QString& value);
+    void (*run)(const Bridge& bridge, const QString& value);
+    /// False, and logged, for a value that the action cannot take; then nothing happens at all.
+    bool (*check)(const Bridge& bridge, const QString& value) = nullptr;
 };
 
-void refuseSignIn(Features& app, const QString&)
+void refuseSignIn(const Bridge& bridge, const QString&)
 {
-    app.shell.notices.showNotice("SocAuthError");
+    bridge.app.shell.notices.showNotice("SocAuthError");
 }
 
-void finishSignIn(Features& app, const QString& handOver)
+void finishSignIn(const Bridge& bridge, const QString& handOver)
 {
-    app.social.authorized(handOver);
+    bridge.app.social.authorized(handOver);
 }
 
-void openBrowser(Features& app, const QString& address)
+void openBrowser(const Bridge& bridge, const QString& address)
 {
-    app.web.openInBrowser(address);
+    bridge.app.web.openInBrowserForPage(address);
 }
 
-void showCard(Features& app, const QString& login)
+void showCard(const Bridge& bridge, const QString& login)
 {
-    app.players.showUserInfo(urlDecode(login));
+    bridge.app.players.showUserInfo(urlDecode(login));
 }
 
-void openPage(Features& app, const QString& number)
+bool checkPage(const Bridge& bridge, const QString& number)
 {
-    app.shell.pageSwitch.hideContent(PageId(number.toInt()));
+    bool isNumber = false;
+    const int page = number.toInt(&isNumber);
+    const bool isPage = isNumber && bridge.pages.defines(PageId(page));
+    if (!isPage)
+        bridge.app.shell.logs.traceE("bridge address ignored, no page " + number);
+    return isPage;
 }
 
-void openChat(Features& app, const QString& login)
+void openPage(const Bridge& bridge, const QString& number)
+{
+    bridge.app.shell.pageSwitch.hideContent(PageId(number.toInt()));
+}
+
+void openChat(const Bridge& bridge, const QString& login)
 {
     // The browser escapes every letter outside ASCII, however the page wrote it.
-    app.chat.writeToUser(QUrl::fromPercentEncoding(login.toUtf8()));
+    bridge.app.chat.writeToUser(QUrl::fromPercentEncoding(login.toUtf8()));
 }
 
 constexpr BridgeAction actions[] = {
@@ -62,20 +80,24 @@ constexpr BridgeAction actions[] = {
     {emptyAction, 1, View::StaysOpen, nullptr},
     {openBrowserAction, 2, View::StaysOpen, openBrowser},
     {userCardAction, 2, View::StaysOpen, showCard},
-    {openPageAction, 2, View::Closes, openPage},
+    {openPageAction, 2, View::Closes, openPage, checkPage},
     {openChatAction, 2, View::Closes, openChat},
     {closeWebAction, 1, View::Closes, nullptr},
 };
 
 } // namespace
 
-void runBridgeAction(const QStringList& values, Features& app)
+void runBridgeAction(const QStringList& values, Features& app, const PageBuilder& pages)
 {
     const auto* action = std::ranges::find(actions, values.value(0).toInt(), &BridgeAction::code);
     if (action == std::end(actions) || values.size() < action->valueCount)
         return;
+    const Bridge bridge{app, pages};
+    const QString& value = values[action->valueCount - 1];
+    if (action->check && !action->check(bridge, value))
+        return;
     if (action->view == View::Closes)
         app.web.closeWeb();
     if (action->run)
-        action->run(app, values[action->valueCount - 1]);
+        action->run(bridge, value);
 }

@@ -53,11 +53,14 @@ void SocialLogin::socRegInst()
 void SocialLogin::socRegGl()
 {
     socIP.clear();
-    web.openInBrowser(begin("google", "/o/oauth2/auth",
-                            {{"client_id", shell.ln.plain("SocIDGL")},
-                             {"redirect_uri", script("sl_gl2.php")},
-                             {"response_type", "code"},
-                             {"scope", googleScopes}}));
+    const bool isOpened = web.openInBrowser(begin("google", "/o/oauth2/auth",
+                                                  {{"client_id", shell.ln.plain("SocIDGL")},
+                                                   {"redirect_uri", script("sl_gl2.php")},
+                                                   {"response_type", "code"},
+                                                   {"scope", googleScopes}}));
+    // No return can come from a browser that never opened.
+    if (!isOpened)
+        shell.settings.waitSocialReg = false;
 }
 
 void SocialLogin::socRegOc()

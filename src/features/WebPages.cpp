@@ -41,9 +41,9 @@ void WebPages::showWeb(const QString& address, const Caption& title)
     const QRectF viewPort({0, shell.layout.contentTop()}, shell.layout.viewSize());
     if (checkAddress(address))
         webView = shell.platform.browser.createWebView(
-            viewPort.toRect(),
-            {.locationChanging = std::bind_front(&WebPages::locationChanging, this),
-             .failed = [this] { onWebError(); }});
+            viewPort.toRect(), {.locationChanging = std::bind_front(&WebPages::onNavigation, this),
+                                .failed = [this] { onWebError(); },
+                                .touched = [this] { mayOpenBrowser = true; }});
     if (!isOpen())
         return onWebError();
     lastTl = shell.statusBar.title.text();
@@ -51,6 +51,7 @@ void WebPages::showWeb(const QString& address, const Caption& title)
     webTitle = shell.statusBar.title.text();
     curLocation = address;
     refusedOrigins.clear();
+    mayOpenBrowser = true;
     locationTimer.start();
     webView->load(QUrl(address));
 }
@@ -71,10 +72,21 @@ void WebPages::goBack()
     webView->canGoBack() ? webView->goBack() : closeWeb();
 }
 
-void WebPages::openInBrowser(const QString& address)
+bool WebPages::openInBrowser(const QString& address)
 {
-    if (checkAddress(address))
-        shell.platform.browser.openOutside(QUrl(address));
+    if (!checkAddress(address) || !shell.platform.browser.openOutside(QUrl(address)))
+        return false;
+    isHandedOver = true;
+    isBrowserRefusalLogged = false;
+    return true;
+}
+
+/// A page that asks again and again, with no player to tap it, would never let the app be.
+void WebPages::openInBrowserForPage(const QString& address)
+{
+    if (isHandedOver || !std::exchange(mayOpenBrowser, false))
+        return refuseBrowser();
+    openInBrowser(address);
 }
 
 void WebPages::showHelpWeb()
@@ -127,6 +139,14 @@ void WebPages::controlLocation()
         locationChanging(location, QString(curLocation)); // A copy, for it changes.
 }
 
+/// A navigation that goes ahead loads a page. The watch sees changes that load none as well.
+bool WebPages::onNavigation(const QString& address, const QString& from)
+{
+    const bool goesAhead = locationChanging(address, from);
+    mayOpenBrowser = mayOpenBrowser || goesAhead;
+    return goesAhead;
+}
+
 bool WebPages::locationChanging(const QString& address, const QString& from)
 {
     curLocation = address;
@@ -163,4 +183,11 @@ void WebPages::refuseBridge(const QString& page)
     refusedOrigins.insert(origin);
     shell.logs.traceE("bridge address ignored, asked for by "
                       + (origin.isEmpty() ? QString("no web page") : origin));
+}
+
+/// Logged once, for a page that calls again and again.
+void WebPages::refuseBrowser()
+{
+    if (!std::exchange(isBrowserRefusalLogged, true))
+        shell.logs.traceE("system browser asked for again, ignored");
 }

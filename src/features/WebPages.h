@@ -16,7 +16,13 @@ public:
     bool isOpen() const { return webView != nullptr; }
     /// To the open view's earlier page, or out of it.
     void goBack();
-    void openInBrowser(const QString& address);
+    /// Hands over to the system browser; false when it did not open.
+    bool openInBrowser(const QString& address);
+    /// The same, for the page in the view: once for each tap on it or page loaded, and not while
+    /// the app is handed over.
+    void openInBrowserForPage(const QString& address);
+    /// The player is back in the app.
+    void returned() { isHandedOver = false; }
 
     void showHelpWeb();
     void showAbout();
@@ -34,17 +40,22 @@ public:
 private:
     void onWebError();
     void controlLocation();
+    bool onNavigation(const QString& address, const QString& from);
     /// False for a bridge address, which is not to be loaded. It calls on the app only when `from`,
     /// the page that asks, is of the game host or of the Facebook redirect host.
     bool locationChanging(const QString& address, const QString& from);
     bool isBridge(const QString& page) const;
     bool mayCallBridge(const QString& page) const;
     void refuseBridge(const QString& page);
+    void refuseBrowser();
 
     std::unique_ptr<WebView> webView;
     QString curLocation;
     QString lastTl;
     QString webTitle;
     QSet<QString> refusedOrigins; ///< Of the open view, each logged once.
+    bool mayOpenBrowser = false;  ///< A tap or a page load since the page last opened it.
+    bool isHandedOver = false;
+    bool isBrowserRefusalLogged = false; ///< Since the last hand-over.
     Timer locationTimer;
 };

@@ -13,6 +13,7 @@ public:
 
     /// A view on that part of the stage; null when the device has none to offer.
     virtual std::unique_ptr<WebView> createWebView(QRect viewPort, WebView::Listener listener) = 0;
-    /// The app is in the background until the player returns from the system browser.
-    virtual void openOutside(const QUrl& address) = 0;
+    /// The app is in the background until the player returns from the system browser. False when
+    /// the device has none to open, and the app stays where it is.
+    virtual bool openOutside(const QUrl& address) = 0;
 };

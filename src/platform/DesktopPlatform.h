@@ -34,7 +34,7 @@ private:
     SystemNetwork network{device.packageDir, guard, logs};
     SystemSound sound{device.packageDir, logs, guard};
     SystemKeyStore keyStore{device, logs};
-    SystemBrowser browser{device.packageDir, stage, guard, logs};
+    SystemBrowser browser{device.packageDir, stage, guard, clock, logs};
     StandInAdvertising advertising{stage, clock};
     StandInPush push{clock};
 

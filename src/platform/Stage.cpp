@@ -64,10 +64,12 @@ bool Stage::viewportEvent(QEvent* event)
     return handled;
 }
 
-void Stage::handOverTo(const QUrl& address)
+bool Stage::handOverTo(const QUrl& address)
 {
-    if (QDesktopServices::openUrl(address))
+    const bool isOpened = QDesktopServices::openUrl(address);
+    if (isOpened)
         setInBackground(true);
+    return isOpened;
 }
 
 bool Stage::takeDeviceKey(const QEvent& event)

@@ -19,8 +19,8 @@ public:
     /// The press under way will not end in a click.
     void cancelClick() { router.cancelClick(); }
     /// Opens the address in the system browser. The app is in the background until its window is
-    /// next activated.
-    void handOverTo(const QUrl& address);
+    /// next activated. False, and still in the foreground, where there is no browser to open.
+    bool handOverTo(const QUrl& address);
     /// Raises `keyPressed` if the event is the press of a device key, for whichever widget it was.
     bool takeDeviceKey(const QEvent& event);
 

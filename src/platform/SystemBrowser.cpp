@@ -1,10 +1,13 @@
 #include "platform/SystemBrowser.h"
 
+#include "platform/Clock.h"
 #include "platform/Guard.h"
+#include "platform/Logs.h"
 #include "platform/Stage.h"
 
-SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Logs& logs)
-    : stage(stage), guard(guard), plugin(packageDir, "web", logs)
+SystemBrowser::SystemBrowser(const QString& packageDir, Stage& stage, Guard& guard, Clock& clock,
+                             Logs& logs)
+    : stage(stage), guard(guard), clock(clock), logs(logs), plugin(packageDir, "web", logs)
 {
 }
 
@@ -13,13 +16,21 @@ std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::L
     WebEngine* engine = plugin.get();
     if (!engine)
         return nullptr;
-    return engine->createView(stage, viewPort, guarded(listener),
-                              [this](const QEvent& event) { return stage.takeDeviceKey(event); });
+    const WebEngine::Window window{
+        .widget = stage,
+        .filter = [this](const QEvent& event) { return stage.takeDeviceKey(event); },
+        .animate = [this](QObject& owner,
+                          std::function<bool()> step) { clock.animate(owner, std::move(step)); },
+    };
+    return engine->createView(window, viewPort, guarded(listener));
 }
 
-void SystemBrowser::openOutside(const QUrl& address)
+bool SystemBrowser::openOutside(const QUrl& address)
 {
-    stage.handOverTo(address);
+    const bool isHandedOver = stage.handOverTo(address);
+    if (!isHandedOver)
+        logs.traceE("no system browser opened " + address.toString());
+    return isHandedOver;
 }
 
 WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)
@@ -30,5 +41,8 @@ WebView::Listener SystemBrowser::guarded(const WebView::Listener& listener)
         guard.run([&] { isAllowed = handler(address, from); });
         return isAllowed;
     };
-    return {allows, [this, handler = listener.failed] { guard.run(handler); }};
+    const auto run = [this](const Action& handler) {
+        return [this, handler] { guard.run(handler); };
+    };
+    return {allows, run(listener.failed), run(listener.touched)};
 }

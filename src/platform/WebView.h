@@ -15,6 +15,8 @@ public:
         std::function<bool(const QString& address, const QString& from)> locationChanging;
         /// A page could not be loaded. A cancelled navigation is no failure.
         Action failed;
+        /// The player tapped the page, or pressed a key on it.
+        Action touched;
     };
 
     virtual ~WebView() = default;

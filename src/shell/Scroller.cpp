@@ -1,16 +1,10 @@
 #include "shell/Scroller.h"
 
+#include "platform/Inertia.h"
 #include "platform/Logs.h"
 #include "shell/Colors.h"
 
 namespace {
-
-constexpr qreal friction = 1.2;
-
-qreal slowed(qreal speed)
-{
-    return std::abs(speed / friction) < 1 ? 0 : speed / friction;
-}
 
 /// `part` of `whole`, between 0 and 1, also when there is no whole.
 qreal shareOf(qreal part, qreal whole)
@@ -106,8 +100,8 @@ void Scroller::endDrag()
 
 void Scroller::glideBy(QPointF distance)
 {
-    const QPointF speed = scrollSpeed + distance * (friction - 1);
-    if (slowed(speed.x()) != 0 || slowed(speed.y()) != 0)
+    const QPointF speed = scrollSpeed + distance * (inertia::friction - 1);
+    if (!inertia::slowed(speed).isNull())
         scrollSpeed = speed;
     else // A touchpad's steps are too small to start a glide.
         moveView(scrollR.topLeft() - distance);
@@ -131,13 +125,13 @@ void Scroller::drag(QPointF pointer)
     const QPointF before = scrollR.topLeft();
     moveView(grip - pointer);
     scrollSpeed = before - scrollR.topLeft();
-    if ((pointer - start).manhattanLength() > 0.02 * layout.appW)
+    if (inertia::isDrag(pointer - start, layout.appW))
         blockScroll.show();
 }
 
 void Scroller::glide()
 {
-    scrollSpeed = {slowed(scrollSpeed.x()), slowed(scrollSpeed.y())};
+    scrollSpeed = inertia::slowed(scrollSpeed);
     if (!scrollSpeed.isNull())
         moveView(scrollR.topLeft() - scrollSpeed);
 }

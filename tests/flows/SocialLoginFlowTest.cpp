@@ -73,6 +73,22 @@ TEST_F(SocialLoginFlow, GoogleEndsWhenThePlayerReturns)
     EXPECT_THAT(host().received("sociallogin"), ElementsAre("0|second|third|first|||1"));
 }
 
+TEST_F(SocialLoginFlow, WithoutASystemBrowserGoogleWaitsForNoReturn)
+{
+    start();
+    browser().hasSystemBrowser = false;
+    features().social.socRegGl();
+    browser().returnToApp();
+    settle();
+    EXPECT_THAT(host().received("socialdata"), IsEmpty());
+
+    browser().hasSystemBrowser = true;
+    features().social.socRegGl();
+    browser().returnToApp();
+    settle();
+    EXPECT_THAT(host().received("socialdata"), ElementsAre(""));
+}
+
 TEST_F(SocialLoginFlow, OnlyTheRedirectScriptsHandTheSignInOver)
 {
     QSettings config(configDir() + "/app.ini", QSettings::IniFormat);

@@ -129,13 +129,57 @@ TEST_F(WebFlow, TheWatchCatchesAnAddressThatWasNotAnnouncedOnce)
     EXPECT_EQ(host().received("getuser").size(), 1);
 }
 
-TEST_F(WebFlow, AnyPageNumberLeavesAWorkingApp)
+TEST_F(WebFlow, APageHandsOverToTheBrowserOnceForEachTapOrLoad)
 {
-    for (int number = -1; number <= 68; ++number) {
+    const QString ask = bridge + "a=4&b=https://med.example/";
+    const auto asks = [&](int times) {
+        for (int time = 0; time < times; ++time)
+            browser().follow(ask);
+        return browser().openedOutside.size();
+    };
+    openHelp();
+    EXPECT_EQ(asks(200), 1);
+    browser().tap();
+    browser().follow(help);
+    EXPECT_EQ(asks(2), 1) << "while the app is handed over";
+    browser().returnToApp();
+    EXPECT_EQ(asks(2), 2) << "for the page loaded meanwhile";
+    browser().returnToApp();
+    EXPECT_EQ(asks(2), 2);
+    browser().tap();
+    EXPECT_EQ(asks(2), 3);
+    EXPECT_EQ(eventLog.filter("system browser asked for again, ignored").size(), 3);
+
+    // One that cannot open leaves the app where it was.
+    browser().returnToApp();
+    browser().hasSystemBrowser = false;
+    browser().tap();
+    asks(1);
+    browser().hasSystemBrowser = true;
+    browser().tap();
+    EXPECT_EQ(asks(1), 4);
+}
+
+TEST_F(WebFlow, OnlyThePagesOfTheAppOpen)
+{
+    open(PageId::PlayPage);
+    openHelp();
+    const char* strangers[] = {"-1", "0", "47", "68", "9999", "", "x", "31x"};
+    for (const char* number : strangers) {
+        browser().follow(bridge + "a=6&b=" + number);
+        settle();
+        EXPECT_TRUE(browser().isOpen()) << number;
+        EXPECT_EQ(page(), PageId::PlayPage) << number;
+    }
+    EXPECT_EQ(eventLog.filter("bridge address ignored, no page").size(), std::size(strangers));
+
+    for (int number = 1; number <= 67; ++number) {
+        if (number == 47)
+            continue;
         features().web.showHelpWeb();
         browser().follow(bridge + "a=6&b=" + QString::number(number));
         settle();
-        EXPECT_FALSE(browser().isOpen());
+        EXPECT_FALSE(browser().isOpen()) << number;
         features().account.goMainPage();
         settle();
         ASSERT_TRUE(sees("Play")) << number;

@@ -424,6 +424,14 @@ TEST_F(SiteOverSockets, ARequestThatTricklesOrALinkThatIdlesIsClosed)
     EXPECT_FALSE(patience.hasExpired());
 }
 
+TEST_F(SiteOverSockets, TheHelpOpensItselfInTheBrowserAtTheAddressThatItWasReadFrom)
+{
+    const QString body = fetch("/app_html/n_help.html")->readAll();
+    EXPECT_THAT(body, Holds(QString("\"http://server_command/?action=4&amp;url=http://127.0.0.1:%1"
+                                    "/app_html/n_help.html\"")
+                                .arg(host->httpPort())));
+}
+
 TEST_F(SiteOverSockets, EveryKindOfResponseSaysWhatItMayLoad)
 {
     const QRegularExpression pagePolicy(

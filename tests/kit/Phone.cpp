@@ -64,7 +64,7 @@ struct Phone::Run {
     NetworkHttp http{guard};
     FileKeyStore keyStore{phone.storageDir() + "/settings.key"};
     ScriptedBrowser browser{stage, guard};
-    SystemBrowser systemBrowser{phone.options.packageDir, stage, guard, logs};
+    SystemBrowser systemBrowser{phone.options.packageDir, stage, guard, clock, logs};
     StandInAdvertising advertising{stage, clock};
     ScriptedPush push{clock, phone.options.pushAvailability};
     Platform platform{

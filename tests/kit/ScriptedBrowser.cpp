@@ -47,6 +47,13 @@ void ScriptedBrowser::failToLoad()
     guard.run(listener.failed);
 }
 
+void ScriptedBrowser::tap()
+{
+    if (!isOpen())
+        throw std::runtime_error("no web view is open");
+    guard.run(listener.touched);
+}
+
 void ScriptedBrowser::returnToApp()
 {
     guard.run([this] { stage.activated(); });
@@ -59,8 +66,11 @@ std::unique_ptr<WebView> ScriptedBrowser::createWebView(QRect area, WebView::Lis
     return hasEngine ? std::make_unique<ScriptedView>(history) : nullptr;
 }
 
-void ScriptedBrowser::openOutside(const QUrl& address)
+bool ScriptedBrowser::openOutside(const QUrl& address)
 {
+    if (!hasSystemBrowser)
+        return false;
     openedOutside << address.toEncoded();
     stage.deactivated();
+    return true;
 }

@@ -18,16 +18,19 @@ public:
     /// Follows a link of the page that it shows to `script`, which redirects to `address`.
     void redirect(const QString& script, const QString& address);
     void failToLoad();
+    /// The player taps the page that it shows.
+    void tap();
     /// The player comes back from the system browser.
     void returnToApp();
 
     bool hasEngine = true;
+    bool hasSystemBrowser = true;
     QRect viewPort;
     QStringList history; ///< Of the open view, up to the page that it shows.
     QStringList openedOutside;
 
     std::unique_ptr<WebView> createWebView(QRect area, WebView::Listener viewListener) override;
-    void openOutside(const QUrl& address) override;
+    bool openOutside(const QUrl& address) override;
 
 private:
     Stage& stage;

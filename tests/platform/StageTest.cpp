@@ -1,4 +1,5 @@
 #include "support/StageTest.h"
+#include "platform/SystemBrowser.h"
 
 #include <QKeyEvent>
 
@@ -80,6 +81,20 @@ TEST_F(Pointer, DeviceKeysAreReportedOncePerPress)
     QCoreApplication::sendEvent(&stage, &repeat);
 
     EXPECT_THAT(keys, ElementsAre(DeviceKey::Back, DeviceKey::Menu));
+}
+
+using HandOver = StageTest;
+
+/// The tests' display has no system browser, as a device may have none.
+TEST_F(HandOver, WithoutASystemBrowserTheFailureIsLoggedAndTheAppStaysInFront)
+{
+    SystemBrowser browser(PACKAGE_DIR, stage, guard, clock, logs);
+    bool isInBackground = false;
+    stage.deactivated.connect([&] { isInBackground = true; });
+
+    EXPECT_FALSE(browser.openOutside(QUrl("https://med.example/a?b=c")));
+    EXPECT_FALSE(isInBackground);
+    EXPECT_THAT(eventLog, ElementsAre("no system browser opened https://med.example/a?b=c"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHttpServer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QThread>
 
@@ -103,6 +104,120 @@ protected:
     Phone& phone = game.addPhone();
     WebPages& web() { return phone.features().web; }
 };
+
+/// A page that writes into its title how far it is scrolled, which of its controls has the focus,
+/// how often its button was pressed and how much of its text is selected.
+constexpr auto reportingPage = R"(<body style="margin: 0; height: 3000px">
+<input id="name" style="position: absolute; top: 20px; left: 20px; width: 200px; height: 30px">
+<button id="press" style="position: absolute; top: 600px; left: 20px; width: 200px; height: 80px">
+Press</button>
+<p style="position: absolute; top: 300px">Rows of text that a drag must not select.<br>
+Rows of text that a drag must not select.<br>Rows of text that a drag must not select.</p>
+<a href="/next" style="position: fixed; bottom: 0; width: 100%; height: 40px">Next</a>
+<script>
+let presses = 0;
+const report = () => document.title = [Math.round(scrollY), document.activeElement.id || '-',
+                                       presses, getSelection().toString().length].join(' ');
+press.onclick = () => ++presses;
+onscroll = onclick = report;
+document.onselectionchange = report;
+report();
+</script>)";
+
+/// The engine's real pages, worked by the mouse as a finger, one frame of the app at a time.
+class FingerOnRealWebView : public RealWebView {
+protected:
+    void SetUp() override
+    {
+        RealWebView::SetUp();
+        site.route("/", [] { return QHttpServerResponse("text/html", reportingPage); });
+        site.route("/next", [] { return QHttpServerResponse("text/html", "<p>Next</p>"); });
+        address = "http://127.0.0.1:" + QString::number(site.listen(QHostAddress::LocalHost));
+        phone.clock().animate(frameCounter, [this] { return ++frames > 0; });
+    }
+
+    testing::AssertionResult reports(const QString& state)
+    {
+        if (eventually([&] { return view() && view()->property("title") == state; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the page reports "
+               << (view() ? view()->property("title").toString() : QString("no view"))
+                      .toStdString();
+    }
+
+    void nextFrame()
+    {
+        for (const int before = frames; frames == before;)
+            phone.advance(1ms);
+    }
+
+    void send(QEvent::Type type, QPoint point)
+    {
+        QWidget* surface = view()->focusProxy();
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, surface->mapToGlobal(point), button, held, {});
+        QCoreApplication::sendEvent(surface, &event);
+    }
+
+    /// The pointer goes there in equal steps, one a frame.
+    void drag(QPoint from, QPoint to, int steps)
+    {
+        send(QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= steps; ++step) {
+            send(QEvent::MouseMove, from + (to - from) * step / steps);
+            nextFrame();
+        }
+    }
+
+    void tap(QPoint point)
+    {
+        send(QEvent::MouseButtonPress, point);
+        send(QEvent::MouseButtonRelease, point);
+    }
+
+    int scrolled() { return view()->property("title").toString().section(' ', 0, 0).toInt(); }
+
+    QHttpServer site;
+    QString address;
+    QObject frameCounter;
+    int frames = 0;
+};
+
+TEST_F(FingerOnRealWebView, ADragMovesThePageWhichGlidesOnAndATapReachesIt)
+{
+    web().showWeb(address + "/", "Help");
+    ASSERT_TRUE(reports("0 - 0 0"));
+    tap({50, 35});
+    ASSERT_TRUE(reports("0 name 0 0"));
+
+    // The page follows the pointer, and stays where the pointer stopped.
+    drag({200, 500}, {200, 100}, 10);
+    nextFrame();
+    send(QEvent::MouseButtonRelease, {200, 100});
+    ASSERT_TRUE(reports("400 name 0 0"));
+
+    // A wobble is still a tap.
+    drag({100, 230}, {100, 235}, 1);
+    send(QEvent::MouseButtonRelease, {100, 235});
+    ASSERT_TRUE(reports("395 press 1 0"));
+
+    // Let go while it moves, it glides on for about five times the distance of its last frame.
+    drag({200, 500}, {200, 440}, 1);
+    send(QEvent::MouseButtonRelease, {200, 440});
+    ASSERT_TRUE(eventually([&] { return scrolled() > 455 + 280; }));
+    const QDeadlineTimer glide(1s);
+    eventually([&] { return glide.hasExpired(); });
+    EXPECT_THAT(scrolled() - 455, testing::AllOf(testing::Gt(280), testing::Lt(300)));
+    EXPECT_FALSE(view()->property("hasSelection").toBool());
+
+    tap({200, view()->height() - 20});
+    EXPECT_TRUE(
+        eventually([&] { return view() && view()->property("url").toUrl().path() == "/next"; }));
+    EXPECT_THAT(phone.faults(), IsEmpty());
+}
 
 TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
 {

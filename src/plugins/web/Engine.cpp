@@ -14,11 +14,11 @@ class Engine final : public WebEngine {
 public:
     Engine() { profile.settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false); }
 
-    std::unique_ptr<WebView> createView(QWidget& window, QRect viewPort, WebView::Listener listener,
-                                        InputFilter filter) override
+    std::unique_ptr<WebView> createView(const Window& window, QRect viewPort,
+                                        WebView::Listener listener) override
     {
         auto* page = new WebPage(profile, pages, std::move(listener));
-        return std::make_unique<EngineView>(window, viewPort, *page, std::move(filter));
+        return std::make_unique<EngineView>(window, viewPort, *page);
     }
 
 private:

@@ -3,12 +3,13 @@
 #include "plugins/web/WebPage.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
-EngineView::EngineView(QWidget& window, QRect viewPort, WebPage& page,
-                       WebEngine::InputFilter filter)
-    : page(page), view(*new QWebEngineView(&window)), filter(std::move(filter))
+EngineView::EngineView(const WebEngine::Window& window, QRect viewPort, WebPage& page)
+    : page(page), view(*new QWebEngineView(&window.widget)), filter(window.filter),
+      finger(page, window, [&page] { page.touch(); })
 {
     view.setPage(&page);
     view.setContextMenuPolicy(Qt::NoContextMenu);
@@ -51,8 +52,13 @@ void EngineView::goBack()
 
 bool EngineView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!event->isInputEvent() || !view.isAncestorOf(qobject_cast<QWidget*>(watched)))
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!event->isInputEvent() || !view.isAncestorOf(target))
         return false;
     // A copy, because the back key may destroy this object.
-    return WebEngine::InputFilter(filter)(*event);
+    if (WebEngine::InputFilter(filter)(*event))
+        return true;
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        page.touch();
+    return finger.takes(*target, *event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WebEngine.h"
+#include "plugins/web/FingerScroll.h"
 
 class QWebEngineView;
 class WebPage;
@@ -9,7 +9,7 @@ class WebPage;
 /// this one, which may end in the middle of a call from them.
 class EngineView final : public WebView, QObject {
 public:
-    EngineView(QWidget& window, QRect viewPort, WebPage& page, WebEngine::InputFilter filter);
+    EngineView(const WebEngine::Window& window, QRect viewPort, WebPage& page);
     ~EngineView() override;
 
     void load(const QUrl& address) override;
@@ -23,4 +23,5 @@ private:
     WebPage& page;
     QWebEngineView& view;
     WebEngine::InputFilter filter;
+    FingerScroll finger;
 };

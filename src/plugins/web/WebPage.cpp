@@ -57,6 +57,12 @@ QStringList WebPage::chooseFiles(FileSelectionMode, const QStringList&, const QS
     return {};
 }
 
+void WebPage::touch()
+{
+    if (!isRetired)
+        listener.touched();
+}
+
 void WebPage::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     constexpr int navigationCancelled = -3;

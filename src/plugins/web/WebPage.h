@@ -11,6 +11,8 @@ public:
 
     /// From now on it tells nothing and goes nowhere.
     void retire() { isRetired = true; }
+    /// Tells that the player tapped the page, or pressed a key on it.
+    void touch();
 
 private:
     bool acceptNavigationRequest(const QUrl& address, NavigationType type,
