@@ -82,7 +82,6 @@ void Account::logOut()
 {
     link.sendCommand(command::goOffline(session));
     session.logined = false;
-    session.signIn = Session::SignIn::none;
     session.sessionKey.clear();
     session.setCredentials({}, {});
     // Whoever signs in next must not see this player's games and rewards.

@@ -21,7 +21,8 @@ public:
     const QString& login() const;
     const QString& pass() const;
     bool hasCredentials() const { return !login().isEmpty() && !pass().isEmpty(); }
-    /// Saves them for the automatic sign-in.
+    /// Saves them for the automatic sign-in. A sign-in that was under way with the earlier ones
+    /// is no longer due: a registration, say, answers for itself.
     void setCredentials(const QString& login, const QString& pass);
 
     /// What signs a command.
