@@ -37,6 +37,9 @@ public:
     SignIn signIn = SignIn::none;
 
     Signal<> signedIn; ///< After every sign-in, also after a reconnect.
+    /// Once nobody is signed in and nothing will sign the last player in again: at a log-out, and
+    /// when the server has refused the stored credentials of a player who is not signed in, or
+    /// she leaves for offline mode without them. Her data is then forgotten.
     Signal<> signedOut;
 
 private:
