@@ -362,6 +362,27 @@ TEST_F(ChatFlow, APlayerWhoseStoredPasswordIsRefusedLeavesNoneOfHerChatsToTheNex
     }
 }
 
+TEST_F(ChatFlow, TheNextAccountAsksAfreshWhichOfItsPartnersAreOnline)
+{
+    host().push("error#19#oleg#anna's");
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("anna|key|oleg|anna's|1"));
+    pushUpdates(5);
+    signOut();
+
+    signIn("vera");
+    host().push("error#19#oleg#vera's");
+    pushUpdates(5);
+    advance(2s);
+    EXPECT_THAT(host().received("getonline2"), IsEmpty());
+    EXPECT_THAT(host().received("sendmess"), IsEmpty());
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("getonline2"), ElementsAre("vera|key|oleg"));
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("vera|key|oleg|vera's|1"));
+}
+
 TEST_F(ChatFlow, EventsOpenFromTheBadgeExceptDuringAMove)
 {
     shell().pageSwitch.curPage = PageId::GameQstPage;
