@@ -21,6 +21,7 @@ bool isTicked(const Node& page, const QString& name)
 Account::Account(const FeatureContext& context, Profile& profile)
     : Feature(context), profile(profile)
 {
+    session.signedOut.connect([this] { forgetPlayer(); });
 }
 
 void Account::goSettings()
@@ -82,17 +83,20 @@ void Account::logOut()
 {
     link.sendCommand(command::goOffline(session));
     session.logined = false;
-    session.signIn = Session::SignIn::none;
     session.sessionKey.clear();
     session.setCredentials({}, {});
-    // Whoever signs in next must not see this player's games and rewards.
+    session.signedOut();
+    goMainPage();
+    link.close();
+}
+
+/// Whoever signs in next must not see this player's games and rewards.
+void Account::forgetPlayer()
+{
     profile = {};
     shell.statusBar.playerTurn.hide();
     shell.statusBar.messages.reset();
     shell.statusBar.events.reset();
-    session.signedOut();
-    goMainPage();
-    link.close();
 }
 
 bool Account::lockSubmit()

@@ -46,6 +46,7 @@ public:
 private:
     /// What the inputs of the profile page hold.
     ProfileSettings readForm() const;
+    void forgetPlayer();
 
     Profile& profile;
     QString choosedAva = "0";

@@ -63,8 +63,10 @@ void Connection::signInHeld()
 void Connection::signInRefused()
 {
     session.signIn = Session::SignIn::none;
-    if (!session.logined)
-        endReconnect();
+    if (session.logined)
+        return;
+    endReconnect();
+    session.signedOut();
 }
 
 void Connection::startTimers()
@@ -98,7 +100,9 @@ void Connection::onLinkFailed()
 void Connection::goOfflineMode()
 {
     session.offlineMode = true;
-    session.logined = false;
+    // Without credentials, nothing signs her in again once the server is back.
+    if (std::exchange(session.logined, false) && !session.hasCredentials())
+        session.signedOut();
     // Offline mode signs nobody in; the server's first answer then does, with the credentials.
     session.signIn = Session::SignIn::none;
     shell.reconnectScreen.removeRecSpr();

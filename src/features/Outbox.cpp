@@ -17,6 +17,16 @@ Outbox::Outbox(const FeatureContext& context, ChatStore& store, Chat& chat)
     chat.messageTyped.connect([this, &chat](const QString& text) {
         resent.remove({chat.messUser, text});
     });
+    // Whoever signs in next asks about her own partners.
+    session.signedOut.connect([this] { forgetPartners(); });
+}
+
+void Outbox::forgetPartners()
+{
+    messUpdate = 0;
+    sendNames.clear();
+    onlineMess.clear();
+    resent.clear();
 }
 
 void Outbox::keepIfMessage(const CommandFrame& displaced)

@@ -32,6 +32,7 @@ private:
     void keepIfMessage(const CommandFrame& displaced);
     void keepUndelivered(const QString& recipient, const QString& text);
     bool sendOldestTo(const QString& recipient);
+    void forgetPartners();
 
     ChatStore& store;
     Chat& chat;

@@ -17,4 +17,5 @@ void Session::setCredentials(const QString& login, const QString& pass)
     settings.login = login;
     settings.pass = pass;
     settings.updateUserData();
+    signIn = SignIn::none;
 }

@@ -21,7 +21,8 @@ public:
     const QString& login() const;
     const QString& pass() const;
     bool hasCredentials() const { return !login().isEmpty() && !pass().isEmpty(); }
-    /// Saves them for the automatic sign-in.
+    /// Saves them for the automatic sign-in. A sign-in that was under way with the earlier ones
+    /// is no longer due: a registration, say, answers for itself.
     void setCredentials(const QString& login, const QString& pass);
 
     /// What signs a command.
@@ -36,6 +37,9 @@ public:
     SignIn signIn = SignIn::none;
 
     Signal<> signedIn; ///< After every sign-in, also after a reconnect.
+    /// Once nobody is signed in and nothing will sign the last player in again: at a log-out, and
+    /// when the server has refused the stored credentials of a player who is not signed in, or
+    /// she leaves for offline mode without them. Her data is then forgotten.
     Signal<> signedOut;
 
 private:

@@ -63,7 +63,6 @@ void SessionReplies::signIn(const ReplyFrame& reply)
 {
     const LoginRecord record = LoginRecord::parse(reply);
     const bool wasSignedIn = std::exchange(session.logined, true);
-    session.signIn = Session::SignIn::none;
     session.setCredentials(record.login,
                            record.password.isEmpty() ? session.pass() : record.password);
     if (!record.sessionKey.isEmpty())

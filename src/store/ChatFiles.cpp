@@ -3,12 +3,16 @@
 #include "platform/Logs.h"
 #include "store/ChatFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QUrl>
 
 namespace {
 
 constexpr auto sharedName = "main.db";
+/// Room for the name of a login in a file name of 255 bytes, beside "main_", ".db", the mark of a
+/// damaged file set aside and the engine's suffixes.
+constexpr qsizetype longestReadableName = 200;
 
 /// The logins that wrote in the file: an own message is the one whose sender is not the partner.
 /// The connection's end leaves the whole file in one piece, with an empty log.
@@ -22,6 +26,12 @@ QStringList authorsIn(const QString& path)
     } catch (const SqlError&) {
         return {}; // What cannot be read names nobody; its first use finds out what it is.
     }
+}
+
+QString digestOf(const QString& text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -81,9 +91,14 @@ QString ChatFiles::sharedPath() const
     return folder + u'/' + sharedName;
 }
 
-/// Latin letters and digits stay readable. All else is encoded, so that no login names another
-/// place, and no two names differ only in letter case, which some file systems ignore.
+/// Latin letters, digits and "-._~" stay readable. All else is encoded, so that no login names
+/// another place, and no two names differ only in letter case, which some file systems ignore. A
+/// login too long for that, as only a broken server could give, is named by its digest after a
+/// "=", which the encoding never leaves.
 QString ChatFiles::pathOf(const QString& owner) const
 {
-    return folder + "/main_" + QString::fromLatin1(QUrl::toPercentEncoding(owner)) + ".db";
+    QString name = QString::fromLatin1(QUrl::toPercentEncoding(owner));
+    if (name.size() > longestReadableName)
+        name = '=' + digestOf(owner);
+    return folder + "/main_" + name + ".db";
 }

@@ -83,6 +83,22 @@ TEST_F(SignInFlow, ASignInThatTheHostHoldsGoesAgainOnEveryTickUntilItIsLetIn)
     EXPECT_EQ(host().received("login").size(), 3);
 }
 
+TEST_F(SignInFlow, ARegistrationEndsTheSignInThatTheHostHeld)
+{
+    submit("anna", "secret");
+    host().push("error#17");
+    pressBack();
+    settle();
+    tap("Sign in");
+    settle();
+    tap("Регистрация по E-mail");
+    settle();
+    type("email", "b@b.example");
+    submit("boris", "password");
+    advance(6s);
+    EXPECT_THAT(host().words(), ElementsAre("login", "register"));
+}
+
 TEST_F(SignInFlow, ThePlayerIsSignedInAgainAtTheNextStartAndNoSecretIsLogged)
 {
     submit("anna", "hunter2");

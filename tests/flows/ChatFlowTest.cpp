@@ -318,6 +318,71 @@ TEST_F(ChatFlow, AnotherAccountOnThePhoneSeesNoneOfTheChatsAndTheirOwnerGetsThem
     EXPECT_TRUE(sees("troll"));
 }
 
+TEST_F(ChatFlow, APlayerWhoseStoredPasswordIsRefusedLeavesNoneOfHerChatsToTheNext)
+{
+    const auto offlineMode = [this] {
+        host().push("error#13");
+        tap("Offline mode");
+        settle();
+    };
+    const struct {
+        const char* when;
+        const char* next;
+        std::function<void()> refuse;
+    } refusals[] = {
+        {"while reconnecting", "vera",
+         [&] {
+             host().push("error#13");
+             advance(3s);
+             host().push("error#10");
+             offlineMode();
+             host().push("ok#13#");
+         }},
+        {"on the return from offline mode", "vika",
+         [&] {
+             offlineMode();
+             host().push("ok#13#");
+             host().push("error#10");
+         }},
+    };
+    for (const auto& [when, next, refuse] : refusals) {
+        startSignedIn();
+        host().push("ok#10#boris#for anna");
+        refuse();
+        settle();
+        EXPECT_FALSE(features().session.logined || features().session.hasCredentials()) << when;
+        EXPECT_FALSE(shell().statusBar.messages.button.visible()) << when;
+        EXPECT_THAT(store().getUsers(), IsEmpty()) << when;
+
+        signIn(next);
+        host().push("ok#10#oleg#hi");
+        EXPECT_EQ(shell().statusBar.messages.label.text(), "1") << when;
+        openConversations("1");
+        EXPECT_EQ(texts().join('|'), "New message|1|oleg|Online|x|Profile") << when;
+    }
+}
+
+TEST_F(ChatFlow, TheNextAccountAsksAfreshWhichOfItsPartnersAreOnline)
+{
+    host().push("error#19#oleg#anna's");
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("anna|key|oleg|anna's|1"));
+    pushUpdates(5);
+    signOut();
+
+    signIn("vera");
+    host().push("error#19#oleg#vera's");
+    pushUpdates(5);
+    advance(2s);
+    EXPECT_THAT(host().received("getonline2"), IsEmpty());
+    EXPECT_THAT(host().received("sendmess"), IsEmpty());
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("getonline2"), ElementsAre("vera|key|oleg"));
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("vera|key|oleg|vera's|1"));
+}
+
 TEST_F(ChatFlow, EventsOpenFromTheBadgeExceptDuringAMove)
 {
     shell().pageSwitch.curPage = PageId::GameQstPage;

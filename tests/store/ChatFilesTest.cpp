@@ -109,3 +109,15 @@ TEST_F(ChatOwners, ASharedFileInWhichNobodyWroteGoesToTheFirstAccount)
     store.useChatOf("alice");
     EXPECT_EQ(seen(), " |  |  | 0");
 }
+
+TEST_F(ChatOwners, ALoginTooLongForAFileNameStillHasAChatOfItsOwn)
+{
+    const QString longLogin(300, u'ж');
+    store.useChatOf(longLogin);
+    writeChat(chat, longLogin);
+    store.useChatOf(QString(299, u'ж') + u'з');
+    EXPECT_EQ(seen(), " |  |  | 0");
+    store.useChatOf(longLogin.toUpper());
+    EXPECT_EQ(seen(), "bob | hi " + longLogin + ",yo,later | troll | 1");
+    EXPECT_LE(QFileInfo(store.chatPath()).fileName().size(), 255 - 30);
+}
