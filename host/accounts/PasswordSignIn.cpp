@@ -17,7 +17,8 @@ namespace {
 
 /// Slow work for an address that has taken more of its burst lately waits behind that of one that
 /// has taken less, and all of it behind a clean sign-in.
-int priorityAfter(const RateLimit<QString>& limit, Rate rate, const QString& address, Millis now)
+int priorityAfter(const RateLimit<QHostAddress>& limit, Rate rate, const QHostAddress& address,
+                  Millis now)
 {
     const double taken = limit.wait(address, now, rate.burst).count() * rate.perSecond / 1000;
     return -std::max(1, static_cast<int>(std::lround(taken)));
@@ -98,7 +99,7 @@ QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
 void PasswordSignIn::limitRegistrations(Request& request)
 {
     const Millis now = ground.now();
-    const QString address = addressOf(request);
+    const QHostAddress address = addressOf(request);
     require(registrationsPerAddress.take(address, now), ErrorCode::serverOverloadError);
     request.slowWorkPriority =
         priorityAfter(registrationsPerAddress, limits.registrationsPerAddress, address, now);
@@ -108,7 +109,7 @@ void PasswordSignIn::limitRegistrations(Request& request)
 void PasswordSignIn::limitLetters(Request& request, const QString& email)
 {
     const Millis now = ground.now();
-    const QString address = addressOf(request);
+    const QHostAddress address = addressOf(request);
     require(lettersPerAddress.take(address, now) && lettersPerEmail.take(email.toCaseFolded(), now),
             ErrorCode::serverOverloadError);
     request.slowWorkPriority =

@@ -48,8 +48,8 @@ private:
     SignInThrottle throttle;
     const Limits& limits;
     RateLimit<QString> lettersPerEmail;
-    RateLimit<QString> lettersPerAddress;
-    RateLimit<QString> registrationsPerAddress;
+    RateLimit<QHostAddress> lettersPerAddress;
+    RateLimit<QHostAddress> registrationsPerAddress;
 };
 
 } // namespace host

@@ -6,11 +6,11 @@
 namespace host {
 
 /// The address under which the limits on accounts count the sender of a request, as `holderOf`
-/// gives it; empty once its link has gone.
-inline QString addressOf(const Request& request)
+/// gives it; the null address once its link has gone.
+inline QHostAddress addressOf(const Request& request)
 {
     const Connection* connection = request.peers.find(request.connection);
-    return connection ? holderOf(connection->peerAddress()).toString() : QString();
+    return connection ? holderOf(connection->peerAddress()) : QHostAddress();
 }
 
 } // namespace host

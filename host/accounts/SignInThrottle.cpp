@@ -42,7 +42,8 @@ void SignInThrottle::strike(const Keys& keys, Millis now)
     addresses.strike(keys.address, now);
 }
 
-void SignInThrottle::Strikes::strike(const QString& key, Millis now)
+template <class Key>
+void SignInThrottle::Strikes<Key>::strike(const Key& key, Millis now)
 {
     forgetIdleKeys(now);
     Record& record = records[key];
@@ -51,19 +52,22 @@ void SignInThrottle::Strikes::strike(const QString& key, Millis now)
     record.freeAt = now + delayAfter(++record.count);
 }
 
-int SignInThrottle::Strikes::recentCount(const QString& key, Millis now) const
+template <class Key>
+int SignInThrottle::Strikes<Key>::recentCount(const Key& key, Millis now) const
 {
     const auto found = records.constFind(key);
     return found != records.cend() && now < found->freeAt + limits.signInMemory ? found->count : 0;
 }
 
-void SignInThrottle::Strikes::forgiveOne(const QString& key)
+template <class Key>
+void SignInThrottle::Strikes<Key>::forgiveOne(const Key& key)
 {
     if (records.contains(key))
         records[key].count = std::max(records[key].count - 1, 0);
 }
 
-Millis SignInThrottle::Strikes::delayAfter(int count) const
+template <class Key>
+Millis SignInThrottle::Strikes<Key>::delayAfter(int count) const
 {
     const int beyond = count - free;
     if (beyond <= 0)
@@ -73,7 +77,8 @@ Millis SignInThrottle::Strikes::delayAfter(int count) const
     return std::min(doubled, limits.longestSignInDelay);
 }
 
-void SignInThrottle::Strikes::forgetIdleKeys(Millis now)
+template <class Key>
+void SignInThrottle::Strikes<Key>::forgetIdleKeys(Millis now)
 {
     if (!sweeps.isDue(records.size()))
         return;
@@ -81,5 +86,8 @@ void SignInThrottle::Strikes::forgetIdleKeys(Millis now)
         [&](const auto& entry) { return now >= entry.value().freeAt + limits.signInMemory; });
     sweeps.swept(records.size());
 }
+
+template class SignInThrottle::Strikes<QString>;
+template class SignInThrottle::Strikes<QHostAddress>;
 
 } // namespace host

@@ -27,15 +27,16 @@ public:
 
 private:
     /// The failures of one kind of key, and when each key may be checked again.
+    template <class Key>
     class Strikes {
     public:
         Strikes(const Limits& limits, int free) : limits(limits), free(free) {}
 
-        Millis freeAt(const QString& key) const { return records.value(key).freeAt; }
-        int recentCount(const QString& key, Millis now) const;
-        void strike(const QString& key, Millis now);
-        void forgiveOne(const QString& key);
-        void clear(const QString& key) { records.remove(key); }
+        Millis freeAt(const Key& key) const { return records.value(key).freeAt; }
+        int recentCount(const Key& key, Millis now) const;
+        void strike(const Key& key, Millis now);
+        void forgiveOne(const Key& key);
+        void clear(const Key& key) { records.remove(key); }
 
     private:
         struct Record {
@@ -48,21 +49,21 @@ private:
 
         const Limits& limits;
         int free;
-        QHash<QString, Record> records;
+        QHash<Key, Record> records;
         SweepSchedule sweeps;
     };
 
     struct Keys {
         QString login;
-        QString address;
+        QHostAddress address;
     };
 
     int priorityOf(const Keys& keys, Millis now) const;
     void strike(const Keys& keys, Millis now);
 
     Ground& ground;
-    Strikes logins;
-    Strikes addresses;
+    Strikes<QString> logins;
+    Strikes<QHostAddress> addresses;
 };
 
 } // namespace host

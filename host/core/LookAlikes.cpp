@@ -143,20 +143,29 @@ QString withoutLatinMarks(const QString& text)
 }
 
 /// The skeleton maps some letters to a plain one with a mark, such as a hooked b to a b and a
-/// hook.
+/// hook, and others to a small capital, such as the small Cherokee letters.
 QString plainSkeletonOf(const QString& text)
 {
-    return withoutLatinMarks(skeletonOf(text));
+    return readAsPlain(withoutLatinMarks(skeletonOf(text)));
 }
 
 } // namespace
 
 // The skeleton is taken again after case folding, since a small letter may look like more than
-// its capital does ("m" like "rn", where "M" and a Lisu "ꓟ" are an "M").
+// its capital does ("m" like "rn", where "M" and a Lisu "ꓟ" are an "M"), and folding again after
+// it, since a letter may fold to one that the skeleton takes for a capital (a small Cherokee "ꮥ"
+// to "Ꮥ", an "S"), until nothing changes.
 QString likenessOf(const QString& login)
 {
-    const QString read = readAsPlain(login.normalized(QString::NormalizationForm_KD));
-    return plainSkeletonOf(plainSkeletonOf(read).toCaseFolded());
+    constexpr int enoughPasses = 4;
+    QString likeness = readAsPlain(login.normalized(QString::NormalizationForm_KD));
+    for (int pass = 0; pass < enoughPasses; ++pass) {
+        QString next = plainSkeletonOf(likeness).toCaseFolded();
+        if (next == likeness)
+            break;
+        likeness = std::move(next);
+    }
+    return likeness;
 }
 
 bool mixesScripts(const QString& login)

@@ -5,10 +5,10 @@
 namespace host {
 
 /// The form in which two logins that a reader could take for each other are equal: the confusable
-/// skeleton of Unicode Technical Standard 39, case folded, of the login with its compatibility
-/// forms and the marks on Latin, Greek and Cyrillic letters set aside, and with small capitals
-/// and a few letters that the skeleton keeps apart read as the plain ones, and "-", "." and "_"
-/// as one.
+/// skeleton of Unicode Technical Standard 39, case folded and taken again until it holds, of the
+/// login with its compatibility forms and the marks on Latin, Greek and Cyrillic letters set
+/// aside, and with small capitals, typed or from the skeleton, and a few letters that the skeleton
+/// keeps apart read as the plain ones, and "-", "." and "_" as one.
 QString likenessOf(const QString& login);
 
 /// Whether the letters come from more than one script, other than those that one language writes

@@ -37,7 +37,7 @@ CREATE INDEX IF NOT EXISTS events_by_player ON events (player);
 CREATE TABLE IF NOT EXISTS theme_results (
     player INT, theme INT, asked INT, correct INT, UNIQUE (player, theme));
 CREATE TABLE IF NOT EXISTS last_questions (
-    player INT, place INT, question TEXT, UNIQUE (player, place));
+    player INT, place INT, question TEXT, report INT DEFAULT 0, UNIQUE (player, place));
 
 CREATE TABLE IF NOT EXISTS duels (
     id INTEGER PRIMARY KEY, mode INT, subject INT, moved_at INT, asked_at INT DEFAULT 0,
@@ -109,6 +109,7 @@ constexpr LaterColumn laterColumns[] = {
     {"players", "likeness", "TEXT NOT NULL DEFAULT ''"},
     {"events", "deed", "INT DEFAULT 0"},
     {"events", "doer", "INT DEFAULT 0"},
+    {"last_questions", "report", "INT DEFAULT 0"},
 };
 
 void addLaterColumns(Database& db)

@@ -12,14 +12,24 @@ void AnswerLog::record(PlayerId player, AskedIn place, const Question& question,
     db.run("INSERT INTO theme_results VALUES (?, ?, 1, ?) "
            "ON CONFLICT DO UPDATE SET asked = asked + 1, correct = correct + excluded.correct",
            player, question.theme, right);
-    db.run("REPLACE INTO last_questions VALUES (?, ?, ?)", player, place, toJson({question}));
+    db.run("REPLACE INTO last_questions (player, place, question) VALUES (?, ?, ?)", player, place,
+           toJson({question}));
 }
 
-std::optional<Question> AnswerLog::lastQuestion(PlayerId player, AskedIn place)
+std::optional<AnswerLog::LastQuestion> AnswerLog::lastQuestion(PlayerId player, AskedIn place)
 {
     const std::optional<Row> row =
-        db.row("SELECT question FROM last_questions WHERE player = ? AND place = ?", player, place);
-    return row ? std::optional(questionFromJson(row->text("question"))) : std::nullopt;
+        db.row("SELECT question, report FROM last_questions WHERE player = ? AND place = ?", player,
+               place);
+    if (!row)
+        return std::nullopt;
+    return LastQuestion{questionFromJson(row->text("question")), row->integer("report")};
+}
+
+void AnswerLog::fileReport(PlayerId player, AskedIn place, int report)
+{
+    db.run("UPDATE last_questions SET report = ? WHERE player = ? AND place = ?", report, player,
+           place);
 }
 
 QList<AnswerLog::Strength> AnswerLog::strengths(PlayerId player)

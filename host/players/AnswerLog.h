@@ -21,8 +21,16 @@ public:
 
     void addCommands(Commands& commands);
 
+    /// The question that a player answered last in a place, and the report filed about it since,
+    /// or 0.
+    struct LastQuestion {
+        Question question;
+        int report = 0;
+    };
+
     void record(PlayerId player, AskedIn place, const Question& question, bool right);
-    std::optional<Question> lastQuestion(PlayerId player, AskedIn place);
+    std::optional<LastQuestion> lastQuestion(PlayerId player, AskedIn place);
+    void fileReport(PlayerId player, AskedIn place, int report);
 
     /// The share of right answers by theme, highest first.
     QList<Strength> strengths(PlayerId player);

@@ -64,14 +64,21 @@ void Reviews::vote(Request& request)
     request.reply(ReplyCode::questionRankChangedReply, {rankOf(question)});
 }
 
-/// The question goes into the reports, with the complaint as its first comment.
+/// The question goes into the reports, with the complaint as its first comment. A further complaint
+/// before the player answers another question replaces it, so that repeating one stores no more.
 void Reviews::report(Request& request, AskedIn place)
 {
-    const std::optional<Question> question = society.answers.lastQuestion(request.player, place);
-    if (!question)
+    const std::optional<AnswerLog::LastQuestion> last =
+        society.answers.lastQuestion(request.player, place);
+    if (!last)
         throw Refusal{ErrorCode::questionNotFoundError};
-    addComment(base.addFromGame(request.player, QuestionBase::reportsTheme, *question),
-               request.player, request.fields.text(0));
+    int report = last->report;
+    if (report == 0) {
+        report = base.addFromGame(request.player, QuestionBase::reportsTheme, last->question);
+        society.answers.fileReport(request.player, place, report);
+    }
+    ground.db.run("DELETE FROM comments WHERE question = ? AND author = ?", report, request.player);
+    addComment(report, request.player, request.fields.text(0));
     request.reply(ReplyCode::reportSentReply);
 }
 

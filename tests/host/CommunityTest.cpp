@@ -121,14 +121,18 @@ TEST_F(Community, NoOtherPlayerCanPushAPlayersOwnNewsOut)
                             Holds("/boris invites you to a duel./4/"), Holds("/Welcome to ")));
 }
 
-TEST_F(Community, TheDataOfABuildThatKeptNoDeedsTakesThem)
+TEST_F(Community, TheDataOfABuildThatKeptNoDeedsOrReportsTakesThem)
 {
+    anna.ask("starttask", {"1", "1"});
+    anna.ask("answertask", {"100"});
     host.reset();
-    for (const char* column : {"deed", "doer"})
-        stored(QString("ALTER TABLE events DROP COLUMN %1").arg(column));
+    for (const char* column : {"events DROP COLUMN deed", "events DROP COLUMN doer",
+                               "last_questions DROP COLUMN report"})
+        stored(QString("ALTER TABLE %1").arg(column));
     restart();
     EXPECT_EQ(boris.ask("addfriend", {"anna"}), "ok#62");
     EXPECT_THAT(anna.ask("getevents"), Holds("/boris added you as a friend./1/"));
+    EXPECT_EQ(anna.ask("reportqsttask", {"Unclear"}), "ok#64");
 }
 
 TEST_F(Community, RatingsFollowRealScores)
@@ -246,10 +250,20 @@ TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
     anna.ask("starttask", {"1", "1"});
     EXPECT_EQ(anna.ask("reportqsttask", {"Too soon"}), "error#28") << "it would show the answer";
     anna.ask("answertask", {"100"});
-    EXPECT_EQ(anna.ask("reportqsttask", {"Unclear"}), "ok#64");
-    const Fields report = recordOf(boris.ask("getuqqsts", {"500"}), 2, "!");
+    for (const char* complaint : {"Unclear", "Unclear, and the answer is wrong", "Unclear"})
+        EXPECT_EQ(anna.ask("reportqsttask", {complaint}), "ok#64");
+    const Fields reports = recordOf(boris.ask("getuqqsts", {"500"}), 2, "*");
+    ASSERT_EQ(reports.size(), 1) << "a repeated complaint replaces the one before";
+    const Fields report = reports.split(0, "!");
     EXPECT_EQ(report.text(2), "Is K <3.5 in 1-1?");
     EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unclear");
+
+    advance(5min);
+    anna.ask("starttask", {"1", "1"});
+    anna.ask("answertask", {"100"});
+    EXPECT_EQ(anna.ask("reportqsttask", {"Unclear again"}), "ok#64");
+    EXPECT_EQ(recordOf(boris.ask("getuqqsts", {"500"}), 2, "*").size(), 2)
+        << "the question answered again is a complaint of its own";
 }
 
 TEST_F(Community, TheSymptomSearchRanksByOverlap)
