@@ -2,10 +2,10 @@
 #include "Program.h"
 #include "Samples.h"
 
-#include "kit/HostProcess.h"
 #include "kit/Phone.h"
 #include "protocol/Commands.h"
 #include "protocol/Frame.h"
+#include "support/HostProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

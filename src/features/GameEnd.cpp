@@ -18,6 +18,12 @@ GameEnd::GameEnd(const FeatureContext& context, const Duel& duel)
         endGameTmr.stop();
         pageSwitch.release();
     });
+    // The build of one end page lets go of the reservation; a game that has ended since keeps it
+    // for its own.
+    pageSwitch.building.connect([this](PageId page) {
+        if (page == PageId::EndPage && endGameTmr.isRunning())
+            pageSwitch.reserve(PageId::EndPage);
+    });
 }
 
 void GameEnd::onGameOver(const QString& record)
@@ -29,14 +35,6 @@ void GameEnd::onGameOver(const QString& record)
     endGameData = record;
     endGameTmr.start();
     pageSwitch.reserve(PageId::EndPage);
-}
-
-void GameEnd::showEndPage()
-{
-    // Again: a game may have ended while the end page of another was on its way, whose build has
-    // let go of the reservation since.
-    pageSwitch.reserve(PageId::EndPage);
-    pageSwitch.openWith(PageId::EndPage, endGameData);
 }
 
 bool GameEnd::mayInterrupt(const EndGameRecord& record) const

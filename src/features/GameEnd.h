@@ -15,7 +15,7 @@ public:
 
 private:
     bool mayInterrupt(const EndGameRecord& record) const;
-    void showEndPage();
+    void showEndPage() { pageSwitch.openWith(PageId::EndPage, endGameData); }
 
     const Duel& duel;
     Timer endGameTmr;

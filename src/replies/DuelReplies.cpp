@@ -17,7 +17,9 @@ void startGame(const GameStartRecord& start, Shell& shell, GameSearch& search, D
     using enum PageId;
     search.clearAll();
     search.lockQuickGames();
-    if (isOneOf(shell.pageSwitch.curPage, {MainPage, InvitesPage, PlayPage}))
+    // The board would not open before an end page that is on its way: the notice tells of it.
+    if (isOneOf(shell.pageSwitch.curPage, {MainPage, InvitesPage, PlayPage})
+        && !shell.pageSwitch.isReserved())
         duel.openGame(start.gameId);
     else
         shell.notices.showNotice("GameWithYouStarts");

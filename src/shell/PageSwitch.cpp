@@ -24,7 +24,7 @@ PageSwitch::PageSwitch(Clock& clock, Scroller& scroller, Logs& logs)
 
 void PageSwitch::hideContent(PageId page, Await await)
 {
-    if (isHeld() && page != reserved)
+    if (isHeldAgainst(page))
         return;
     if (keepsItsScroll(curPage))
         pageScrolls[curPage] = scroller.scrollR.y();
@@ -59,11 +59,18 @@ void PageSwitch::offerTo(PageId page, const QString& data)
 
 void PageSwitch::redirectTo(PageId page, const QString& data)
 {
-    if (isHeld() && page != reserved)
+    if (isHeldAgainst(page))
         return;
     if (std::exchange(nextPage, page) != page)
         dataComplete = false; // What the switch holds was meant for another page.
     setLoadedData(data);
+}
+
+void PageSwitch::buildAtOnce(PageId page)
+{
+    if (isHeldAgainst(page))
+        return;
+    buildRequested(page);
 }
 
 void PageSwitch::tryFormPage()

@@ -27,14 +27,14 @@ public:
     /// Makes `page` the one awaited, whichever was, and hands it the data.
     void redirectTo(PageId page, const QString& data);
     /// Builds a page with no fade-out and no watchdog.
-    void buildAtOnce(PageId page) { buildRequested(page); }
+    void buildAtOnce(PageId page);
     /// Brings the old page back, if a switch or a fade is under way.
     void cancelAnimation();
 
     /// Keeps the way clear for a page that opens by itself a moment from now, such as the end of
     /// a game. While it is reserved the features start no switch that waits for the host, whose
     /// answer could come after the page and take its place; once `openWith` has set it on its
-    /// way, no other switch, redirect or cancel stops it. Its build ends the reservation.
+    /// way, no other switch, build, redirect or cancel stops it. Its build ends the reservation.
     void reserve(PageId page) { reserved = page; }
     void release() { reserved = PageId::None; }
     bool isReserved() const { return reserved != PageId::None; }
@@ -69,6 +69,7 @@ private:
 
     /// The reserved page is on its way.
     bool isHeld() const { return isReserved() && nextPage == reserved && !animationComplete; }
+    bool isHeldAgainst(PageId page) const { return isHeld() && page != reserved; }
     void tryFormPage();
     void showContent() { animType = Fade::In; }
     void cancelAnimationByTime();

@@ -225,6 +225,48 @@ TEST_F(DuelFlow, OnceTheGameIsOverItsEndPageComesWhateverIsTappedBeforeIt)
     }
 }
 
+TEST_F(DuelFlow, AGameOverWhileAnotherEndPageIsOnItsWayBringsItsOwnAsSurely)
+{
+    host().push("ok#46#0/1/10");
+    advance(2050ms);
+    host().push("ok#46#1/1/30");
+    settle();
+    ASSERT_TRUE(sees("Points: 10"));
+
+    advance(950ms);
+    tapMenuItem("Friends"); // A moment before the second end page, and a slow host answers.
+    advance(700ms);
+    for (const QString& asked [[maybe_unused]] : host().received("getfriends"))
+        host().push("ok#61#vera");
+    settle();
+    EXPECT_EQ(page(), PageId::EndPage);
+    EXPECT_TRUE(sees("Points: 30"));
+    EXPECT_THAT(host().received("getfriends"), IsEmpty());
+}
+
+TEST_F(DuelFlow, AMainPageRebuiltWhileTheEndPageIsOnItsWayLetsThePlayerGoOn)
+{
+    // The server refuses the stored password, changed on another device, just as the end page
+    // sets off, and the main page shown is rebuilt.
+    host().push("ok#46#0/1/10");
+    advance(2050ms);
+    host().push("error#10");
+    advance(3s);
+    EXPECT_EQ(page(), PageId::EndPage);
+    tapMenuItem("Friends");
+    EXPECT_EQ(host().received("getfriends").size(), 1);
+}
+
+TEST_F(DuelFlow, AGameThatStartsWhileAnEndPageIsComingIsNamedInANotice)
+{
+    host().push("ok#46#0/1/10");
+    advance(1s);
+    host().push("ok#35#13#0");
+    EXPECT_EQ(notice(), ln("GameWithYouStarts"));
+    advance(2s);
+    EXPECT_EQ(page(), PageId::EndPage);
+}
+
 TEST_F(DuelFlow, AnEndPageThatASignOutCallsOffHoldsNothingBack)
 {
     host().push("ok#46#0/1");
