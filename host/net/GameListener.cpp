@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/net/FramePacer.h"
+#include "host/net/ReadLater.h"
 #include "protocol/Frame.h"
 
 #include <QElapsedTimer>
@@ -63,18 +64,7 @@ public:
             pacer.add(encodeFrame(frame));
     }
 
-    void resume() override
-    {
-        if (std::exchange(readIsDue, true))
-            return;
-        QMetaObject::invokeMethod(
-            socket.get(),
-            [this] {
-                readIsDue = false;
-                read();
-            },
-            Qt::QueuedConnection);
-    }
+    void resume() override { readLater.ask(socket.get()); }
 
     void close() override { socket->abort(); }
     bool isOpen() const override { return socket->state() == QAbstractSocket::ConnectedState; }
@@ -167,7 +157,7 @@ private:
     FramePacer pacer;
     QTimer unread;
     QElapsedTimer sinceCommand;
-    bool readIsDue = false;
+    ReadLater readLater{[this] { read(); }};
     Counter countUnread;
     qint64 counted = 0; ///< Of the bytes to write, what the listener was told of.
     QHostAddress holderAddress;

@@ -94,18 +94,9 @@ void WebLink::read()
     }
 }
 
-/// Reads on a later turn of the event loop, once however often it is asked.
 void WebLink::resume()
 {
-    if (std::exchange(readIsDue, true))
-        return;
-    QMetaObject::invokeMethod(
-        socket.get(),
-        [this] {
-            readIsDue = false;
-            read();
-        },
-        Qt::QueuedConnection);
+    readLater.ask(socket.get());
 }
 
 void WebLink::answer(const HttpRequest& request)

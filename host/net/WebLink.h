@@ -2,6 +2,7 @@
 
 #include "host/core/Limits.h"
 #include "host/net/HttpReader.h"
+#include "host/net/ReadLater.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -54,7 +55,7 @@ private:
     QByteArray unread;
     QTimer deadline;
     Stage stage = Stage::open;
-    bool readIsDue = false;
+    ReadLater readLater{[this] { read(); }};
     qint64 bytesReadPast = 0;
 };
 

@@ -71,14 +71,34 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
     for (const char* login : {"alice", "anna", "nasa", "mary", "sara"})
         signUp(login);
     const std::pair<QString, int> cases[] = {
-        {"аlice", 15},    {"alicе", 15},   {"Βot_Ada", 15}, {"Bоt_Ada", 15},   {"Аннa", 15},
-        {"ａlice", 14},   {"Bot-Ada", 14}, {"B0T.eve", 14}, {"aIice", 14},     {"аӏісе", 14},
-        {"ＢＯＴ_x", 14}, {"ɑlice", 14},   {"alıce", 14},   {"ʙot_Ada", 14},   {"aḷice", 14},
-        {"ᴀʟɪᴄᴇ", 14},    {"ɓot_Ada", 14}, {"ꓮꓠꓠꓮ", 14},    {"ꓠꓮꓢꓮ", 14},      {"ꓟꓮꓣꓬ", 14},
-        {"rnary", 14},    {"ΑΝΝΑ", 14},    {"ᴍᴀʀʏ", 14},    {"abcさくら", 15},
+        {"аlice", 15},
+        {"alicе", 15},
+        {"Βot_Ada", 15},
+        {"Bоt_Ada", 15},
+        {"Аннa", 15},
+        {"ａlice", 14},
+        {"Bot-Ada", 14},
+        {"B0T.eve", 14},
+        {"aIice", 14},
+        {"аӏісе", 14},
+        {"ＢＯＴ_x", 14},
+        {"ɑlice", 14},
+        {"alıce", 14},
+        {"ʙot_Ada", 14},
+        {"aḷice", 14},
+        {"ᴀʟɪᴄᴇ", 14},
+        {"ɓot_Ada", 14},
+        {"ꓮꓠꓠꓮ", 14},
+        {"ꓠꓮꓢꓮ", 14},
+        {"ꓟꓮꓣꓬ", 14},
+        {"rnary", 14},
+        {"ΑΝΝΑ", 14},
+        {"ᴍᴀʀʏ", 14},
+        {"abcさくら", 15},
         // Small Cherokee letters, which the skeleton takes for small capitals, and one that
         // folds to a capital that it takes for a Latin one.
-        {"ꭺꮮꭵꮯꭼ", 14},    {"ꮥꭺꮢꭺ", 14},
+        {"ꭺꮮꭵꮯꭼ", 14},
+        {"ꮥꭺꮢꭺ", 14},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {
