@@ -41,9 +41,10 @@ void WebPages::showWeb(const QString& address, const Caption& title)
     const QRectF viewPort({0, shell.layout.contentTop()}, shell.layout.viewSize());
     if (checkAddress(address))
         webView = shell.platform.browser.createWebView(
-            viewPort.toRect(), {.locationChanging = std::bind_front(&WebPages::onNavigation, this),
-                                .failed = [this] { onWebError(); },
-                                .touched = [this] { mayOpenBrowser = true; }});
+            viewPort.toRect(),
+            {.locationChanging = std::bind_front(&WebPages::locationChanging, this),
+             .failed = [this] { onWebError(); },
+             .touched = [this] { mayOpenBrowser = true; }});
     if (!isOpen())
         return onWebError();
     lastTl = shell.statusBar.title.text();
@@ -81,7 +82,8 @@ bool WebPages::openInBrowser(const QString& address)
     return true;
 }
 
-/// A page that asks again and again, with no player to tap it, would never let the app be.
+/// A page that asks again and again, with no player to tap it, would never let the app be. Nor
+/// would one that loads itself again each time the player is back, so its own loads earn nothing.
 void WebPages::openInBrowserForPage(const QString& address)
 {
     if (isHandedOver || !std::exchange(mayOpenBrowser, false))
@@ -137,14 +139,6 @@ void WebPages::controlLocation()
         locationTimer.stop();
     else if (const QString location = webView->location(); location != curLocation)
         locationChanging(location, QString(curLocation)); // A copy, for it changes.
-}
-
-/// A navigation that goes ahead loads a page. The watch sees changes that load none as well.
-bool WebPages::onNavigation(const QString& address, const QString& from)
-{
-    const bool goesAhead = locationChanging(address, from);
-    mayOpenBrowser = mayOpenBrowser || goesAhead;
-    return goesAhead;
 }
 
 bool WebPages::locationChanging(const QString& address, const QString& from)

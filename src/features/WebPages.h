@@ -18,8 +18,8 @@ public:
     void goBack();
     /// Hands over to the system browser; false when it did not open.
     bool openInBrowser(const QString& address);
-    /// The same, for the page in the view: once for each tap on it or page loaded, and not while
-    /// the app is handed over.
+    /// The same, for the page in the view: once for the page that the view opened with and once for
+    /// each tap or key press on it, and not while the app is handed over.
     void openInBrowserForPage(const QString& address);
     /// The player is back in the app.
     void returned() { isHandedOver = false; }
@@ -40,7 +40,6 @@ public:
 private:
     void onWebError();
     void controlLocation();
-    bool onNavigation(const QString& address, const QString& from);
     /// False for a bridge address, which is not to be loaded. It calls on the app only when `from`,
     /// the page that asks, is of the game host or of the Facebook redirect host.
     bool locationChanging(const QString& address, const QString& from);
@@ -54,7 +53,7 @@ private:
     QString lastTl;
     QString webTitle;
     QSet<QString> refusedOrigins; ///< Of the open view, each logged once.
-    bool mayOpenBrowser = false;  ///< A tap or a page load since the page last opened it.
+    bool mayOpenBrowser = false;  ///< The view opened, or was tapped, since the page last opened it.
     bool isHandedOver = false;
     bool isBrowserRefusalLogged = false; ///< Since the last hand-over.
     Timer locationTimer;

@@ -82,6 +82,15 @@ bool Stage::takeDeviceKey(const QEvent& event)
     return key.has_value();
 }
 
+bool Stage::takeViewInput(const QEvent& event)
+{
+    if (takeDeviceKey(event))
+        return true;
+    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
+        guard.run([this] { setInBackground(false); });
+    return false;
+}
+
 void Stage::mousePressEvent(QMouseEvent* event)
 {
     if (!takeDeviceKey(*event) && event->button() == Qt::LeftButton)

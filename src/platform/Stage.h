@@ -23,6 +23,9 @@ public:
     bool handOverTo(const QUrl& address);
     /// Raises `keyPressed` if the event is the press of a device key, for whichever widget it was.
     bool takeDeviceKey(const QEvent& event);
+    /// Sees the input of a view that lies over the stage before the view does. As on the stage, a
+    /// press there brings the app back to the foreground, and a device key is taken.
+    bool takeViewInput(const QEvent& event);
 
     /// Raised anywhere on the screen, except for a press that selects text in the focused editor.
     Signal<> pressed;

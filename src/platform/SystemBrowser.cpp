@@ -18,7 +18,7 @@ std::unique_ptr<WebView> SystemBrowser::createWebView(QRect viewPort, WebView::L
         return nullptr;
     const WebEngine::Window window{
         .widget = stage,
-        .filter = [this](const QEvent& event) { return stage.takeDeviceKey(event); },
+        .filter = [this](const QEvent& event) { return stage.takeViewInput(event); },
         .animate = [this](QObject& owner,
                           std::function<bool()> step) { clock.animate(owner, std::move(step)); },
     };

@@ -140,10 +140,9 @@ TEST_F(WebFlow, APageHandsOverToTheBrowserOnceForEachTapOrLoad)
     openHelp();
     EXPECT_EQ(asks(200), 1);
     browser().tap();
-    browser().follow(help);
     EXPECT_EQ(asks(2), 1) << "while the app is handed over";
     browser().returnToApp();
-    EXPECT_EQ(asks(2), 2) << "for the page loaded meanwhile";
+    EXPECT_EQ(asks(2), 2) << "for the tap made meanwhile";
     browser().returnToApp();
     EXPECT_EQ(asks(2), 2);
     browser().tap();
@@ -158,6 +157,23 @@ TEST_F(WebFlow, APageHandsOverToTheBrowserOnceForEachTapOrLoad)
     browser().hasSystemBrowser = true;
     browser().tap();
     EXPECT_EQ(asks(1), 4);
+}
+
+TEST_F(WebFlow, APageThatLoadsItselfAgainWaitsForATapOnceThePlayerIsBack)
+{
+    const QString ask = bridge + "a=4&b=https://med.example/";
+    openHelp();
+    browser().follow(ask);
+    for (int time = 0; time < 3; ++time) {
+        browser().returnToApp();
+        browser().follow(help);
+        browser().follow(help + "#again");
+        browser().follow(ask);
+    }
+    EXPECT_EQ(browser().openedOutside.size(), 1);
+    browser().tap();
+    browser().follow(ask);
+    EXPECT_EQ(browser().openedOutside.size(), 2);
 }
 
 TEST_F(WebFlow, OnlyThePagesOfTheAppOpen)

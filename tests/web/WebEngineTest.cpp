@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QFile>
 #include <QHttpServer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QThread>
 
 /// The engine frees some of its own objects under a smaller size than they have.
@@ -217,6 +219,37 @@ TEST_F(FingerOnRealWebView, ADragMovesThePageWhichGlidesOnAndATapReachesIt)
     EXPECT_TRUE(
         eventually([&] { return view() && view()->property("url").toUrl().path() == "/next"; }));
     EXPECT_THAT(phone.faults(), IsEmpty());
+}
+
+/// The desktop's browser, which the tests' display lacks: it takes the addresses and shows no window,
+/// so the app's window stays active. Of the toolkit's slots, this one takes an address.
+class BrowserBehind final : public QTextBrowser {
+public:
+    BrowserBehind() { QDesktopServices::setUrlHandler("https", this, "setSource"); }
+    ~BrowserBehind() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    int opened = 0;
+
+private:
+    void doSetSource(const QUrl&, QTextDocument::ResourceType) override { ++opened; }
+};
+
+TEST_F(FingerOnRealWebView, ATapOnThePageBringsTheAppBackFromABrowserThatStayedBehind)
+{
+    BrowserBehind browser;
+    bool isInFront = true;
+    phone.stage().deactivated.connect([&] { isInFront = false; });
+    phone.stage().activated.connect([&] { isInFront = true; });
+    web().showWeb(address + "/", "Help");
+    ASSERT_TRUE(reports("0 - 0 0"));
+
+    // As the page asks for it, once as it loads and then for a tap.
+    web().openInBrowserForPage("https://med.example/");
+    EXPECT_FALSE(isInFront);
+    tap({300, 200});
+    EXPECT_TRUE(isInFront);
+    web().openInBrowserForPage("https://med.example/");
+    EXPECT_EQ(browser.opened, 2);
 }
 
 TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
