@@ -53,7 +53,7 @@ private:
     QString lastTl;
     QString webTitle;
     QSet<QString> refusedOrigins; ///< Of the open view, each logged once.
-    bool mayOpenBrowser = false;  ///< The view opened, or was tapped, since the page last opened it.
+    bool mayOpenBrowser = false; ///< The view opened, or was tapped, since the page last opened it.
     bool isHandedOver = false;
     bool isBrowserRefusalLogged = false; ///< Since the last hand-over.
     Timer locationTimer;

@@ -221,8 +221,8 @@ TEST_F(FingerOnRealWebView, ADragMovesThePageWhichGlidesOnAndATapReachesIt)
     EXPECT_THAT(phone.faults(), IsEmpty());
 }
 
-/// The desktop's browser, which the tests' display lacks: it takes the addresses and shows no window,
-/// so the app's window stays active. Of the toolkit's slots, this one takes an address.
+/// The desktop's browser, which the tests' display lacks: it takes the addresses and shows no
+/// window, so the app's window stays active. Of the toolkit's slots, this one takes an address.
 class BrowserBehind final : public QTextBrowser {
 public:
     BrowserBehind() { QDesktopServices::setUrlHandler("https", this, "setSource"); }
