@@ -86,8 +86,9 @@ bool Stage::takeViewInput(const QEvent& event)
 {
     if (takeDeviceKey(event))
         return true;
+    // From the event loop, since what the return sets off may close the view being pressed.
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
-        guard.run([this] { setInBackground(false); });
+        QTimer::singleShot(0, this, [this] { guard.run([this] { setInBackground(false); }); });
     return false;
 }
 

@@ -247,7 +247,7 @@ TEST_F(FingerOnRealWebView, ATapOnThePageBringsTheAppBackFromABrowserThatStayedB
     web().openInBrowserForPage("https://med.example/");
     EXPECT_FALSE(isInFront);
     tap({300, 200});
-    EXPECT_TRUE(isInFront);
+    EXPECT_TRUE(eventually([&] { return isInFront; }));
     web().openInBrowserForPage("https://med.example/");
     EXPECT_EQ(browser.opened, 2);
 }
