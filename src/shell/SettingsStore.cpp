@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -53,6 +54,7 @@ SettingsStore::SettingsStore(const Platform& platform)
 
 void SettingsStore::getUserData()
 {
+    removeEmptyLock();
     const QSettings file(path(), QSettings::IniFormat);
     for (const QString& key : file.childKeys())
         stored[key] = file.value(key).toStringList().join(',');
@@ -115,6 +117,16 @@ void SettingsStore::updateUserData()
         stored = current;
         storedPass = pass;
     }
+}
+
+/// An app killed as it took the lock of its settings leaves the lock file empty, naming no holder,
+/// and each save would wait half a minute for such a lock to grow stale. At the start no save of
+/// this app is under way.
+void SettingsStore::removeEmptyLock() const
+{
+    const QFileInfo lock(path() + ".lock");
+    if (lock.exists() && lock.size() == 0)
+        QFile::remove(lock.filePath());
 }
 
 QString SettingsStore::path() const

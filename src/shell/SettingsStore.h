@@ -39,6 +39,7 @@ private:
     void createStore();
     void takeValues();
     QVariantMap values();
+    void removeEmptyLock() const;
     QString path() const;
     QString deviceLanguage() const;
 

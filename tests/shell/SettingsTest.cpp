@@ -1,6 +1,7 @@
 #include "support/AppTest.h"
 #include "support/Files.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 
 namespace {
@@ -68,6 +69,20 @@ TEST_F(Settings, ASaveNeverWritesIntoTheOldFileSoAKillLeavesOneWhole)
     features().session.setCredentials("anna", "secret");
 
     EXPECT_EQ(old.readAll(), before);
+    EXPECT_TRUE(readFile(path()).contains("login=anna"));
+}
+
+TEST_F(Settings, TheEmptyLockOfAnAppKilledAsItSavedHoldsUpNoSave)
+{
+    launch();
+    writeFile(path() + ".lock", {});
+    launch();
+
+    QElapsedTimer saving;
+    saving.start();
+    features().session.setCredentials("anna", "secret");
+
+    EXPECT_LT(saving.elapsed(), 5000);
     EXPECT_TRUE(readFile(path()).contains("login=anna"));
 }
 
