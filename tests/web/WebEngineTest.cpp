@@ -188,70 +188,7 @@ protected:
     int frames = 0;
 };
 
-TEST_F(FingerOnRealWebView, ADragMovesThePageWhichGlidesOnAndATapReachesIt)
-{
-    web().showWeb(address + "/", "Help");
-    ASSERT_TRUE(reports("0 - 0 0"));
-    tap({50, 35});
-    ASSERT_TRUE(reports("0 name 0 0"));
-
-    // The page follows the pointer, and stays where the pointer stopped.
-    drag({200, 500}, {200, 100}, 10);
-    nextFrame();
-    send(QEvent::MouseButtonRelease, {200, 100});
-    ASSERT_TRUE(reports("400 name 0 0"));
-
-    // A wobble is still a tap.
-    drag({100, 230}, {100, 235}, 1);
-    send(QEvent::MouseButtonRelease, {100, 235});
-    ASSERT_TRUE(reports("395 press 1 0"));
-
-    // Let go while it moves, it glides on for about five times the distance of its last frame.
-    drag({200, 500}, {200, 440}, 1);
-    send(QEvent::MouseButtonRelease, {200, 440});
-    ASSERT_TRUE(eventually([&] { return scrolled() > 455 + 280; }));
-    const QDeadlineTimer glide(1s);
-    eventually([&] { return glide.hasExpired(); });
-    EXPECT_THAT(scrolled() - 455, testing::AllOf(testing::Gt(280), testing::Lt(300)));
-    EXPECT_FALSE(view()->property("hasSelection").toBool());
-
-    tap({200, view()->height() - 20});
-    EXPECT_TRUE(
-        eventually([&] { return view() && view()->property("url").toUrl().path() == "/next"; }));
-    EXPECT_THAT(phone.faults(), IsEmpty());
-}
-
-/// The desktop's browser, which the tests' display lacks: it takes the addresses and shows no
-/// window, so the app's window stays active. Of the toolkit's slots, this one takes an address.
-class BrowserBehind final : public QTextBrowser {
-public:
-    BrowserBehind() { QDesktopServices::setUrlHandler("https", this, "setSource"); }
-    ~BrowserBehind() override { QDesktopServices::unsetUrlHandler("https"); }
-
-    int opened = 0;
-
-private:
-    void doSetSource(const QUrl&, QTextDocument::ResourceType) override { ++opened; }
-};
-
-TEST_F(FingerOnRealWebView, ATapOnThePageBringsTheAppBackFromABrowserThatStayedBehind)
-{
-    BrowserBehind browser;
-    bool isInFront = true;
-    phone.stage().deactivated.connect([&] { isInFront = false; });
-    phone.stage().activated.connect([&] { isInFront = true; });
-    web().showWeb(address + "/", "Help");
-    ASSERT_TRUE(reports("0 - 0 0"));
-
-    // As the page asks for it, once as it loads and then for a tap.
-    web().openInBrowserForPage("https://med.example/");
-    EXPECT_FALSE(isInFront);
-    tap({300, 200});
-    EXPECT_TRUE(eventually([&] { return isInFront; }));
-    web().openInBrowserForPage("https://med.example/");
-    EXPECT_EQ(browser.opened, 2);
-}
-
+/// First of the file: the engine loads once a process, at the first web view.
 TEST_F(RealWebView, ShowsPagesFollowsTheBridgeAndReportsErrors)
 {
     const WId window = phone.stage().winId();
@@ -338,6 +275,70 @@ TEST_F(RealWebView, OnlyTheGameHostsPagesCallOnTheApp)
     phone.features().social.socRegVk();
     EXPECT_TRUE(eventually([&] { return phone.page() == PageId::RegSocPage; }));
     EXPECT_THAT(phone.faults(), IsEmpty());
+}
+
+TEST_F(FingerOnRealWebView, ADragMovesThePageWhichGlidesOnAndATapReachesIt)
+{
+    web().showWeb(address + "/", "Help");
+    ASSERT_TRUE(reports("0 - 0 0"));
+    tap({50, 35});
+    ASSERT_TRUE(reports("0 name 0 0"));
+
+    // The page follows the pointer, and stays where the pointer stopped.
+    drag({200, 500}, {200, 100}, 10);
+    nextFrame();
+    send(QEvent::MouseButtonRelease, {200, 100});
+    ASSERT_TRUE(reports("400 name 0 0"));
+
+    // A wobble is still a tap.
+    drag({100, 230}, {100, 235}, 1);
+    send(QEvent::MouseButtonRelease, {100, 235});
+    ASSERT_TRUE(reports("395 press 1 0"));
+
+    // Let go while it moves, it glides on for about five times the distance of its last frame.
+    drag({200, 500}, {200, 440}, 1);
+    send(QEvent::MouseButtonRelease, {200, 440});
+    ASSERT_TRUE(eventually([&] { return scrolled() > 455 + 280; }));
+    const QDeadlineTimer glide(1s);
+    eventually([&] { return glide.hasExpired(); });
+    EXPECT_THAT(scrolled() - 455, testing::AllOf(testing::Gt(280), testing::Lt(300)));
+    EXPECT_FALSE(view()->property("hasSelection").toBool());
+
+    tap({200, view()->height() - 20});
+    EXPECT_TRUE(
+        eventually([&] { return view() && view()->property("url").toUrl().path() == "/next"; }));
+    EXPECT_THAT(phone.faults(), IsEmpty());
+}
+
+/// The desktop's browser, which the tests' display lacks: it takes the addresses and shows no
+/// window, so the app's window stays active. Of the toolkit's slots, this one takes an address.
+class BrowserBehind final : public QTextBrowser {
+public:
+    BrowserBehind() { QDesktopServices::setUrlHandler("https", this, "setSource"); }
+    ~BrowserBehind() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    int opened = 0;
+
+private:
+    void doSetSource(const QUrl&, QTextDocument::ResourceType) override { ++opened; }
+};
+
+TEST_F(FingerOnRealWebView, ATapOnThePageBringsTheAppBackFromABrowserThatStayedBehind)
+{
+    BrowserBehind browser;
+    bool isInFront = true;
+    phone.stage().deactivated.connect([&] { isInFront = false; });
+    phone.stage().activated.connect([&] { isInFront = true; });
+    web().showWeb(address + "/", "Help");
+    ASSERT_TRUE(reports("0 - 0 0"));
+
+    // As the page asks for it, once as it loads and then for a tap.
+    web().openInBrowserForPage("https://med.example/");
+    EXPECT_FALSE(isInFront);
+    tap({300, 200});
+    EXPECT_TRUE(eventually([&] { return isInFront; }));
+    web().openInBrowserForPage("https://med.example/");
+    EXPECT_EQ(browser.opened, 2);
 }
 
 } // namespace
