@@ -62,7 +62,6 @@ void Account::tryLogin(const QString& login, const QString& pass)
     if (!pageSwitch.isShown(PageId::LoginPage) || !lockSubmit())
         return;
     session.setCredentials(login, pass);
-    session.signIn = Session::SignIn::awaited;
     link.sendCommand(command::login(login, pass, appOS()));
 }
 

@@ -36,37 +36,41 @@ void Connection::endStartUp()
 {
     if (!std::exchange(session.configured, true))
         shell.sounds.playSound(Sound::Snd5);
+    showStarted();
+}
+
+void Connection::showStarted()
+{
     shell.showChrome();
     startTimers();
 }
 
 void Connection::signInAgain()
 {
-    session.signIn = Session::SignIn::awaited;
     link.sendCommand(command::login(session.login(), session.pass()));
 }
 
-/// The credentials stay, and the next tick sends them again. At start-up the reconnect screen says
-/// so over the main page, rather than the loading screen waiting with no way out.
+/// The credentials stay, and the notice says why. Only the start-up waits for the answer, and the
+/// loading screen would wait with no way out: the main page shows under the reconnect screen,
+/// whose ticks go on signing in as before the start-up's end, until the server lets the player in,
+/// refuses her, or she chooses offline mode.
 void Connection::signInHeld()
 {
-    session.signIn = Session::SignIn::held;
     if (session.configured)
         return;
-    endStartUp();
-    pageSwitch.buildAtOnce(PageId::MainPage);
+    if (shell.loadingScreen.isShown()) {
+        showStarted();
+        pageSwitch.buildAtOnce(PageId::MainPage);
+    }
     beginReconnect();
 }
 
-/// A player who was not signed in has nothing left to reconnect: the server has answered. One who
-/// was goes on trying, with the emptied credentials, until she chooses offline mode.
+/// A player who was not signed in is forgotten. The reconnect state stays: an error frame is no
+/// sign that the link is back.
 void Connection::signInRefused()
 {
-    session.signIn = Session::SignIn::none;
-    if (session.logined)
-        return;
-    endReconnect();
-    session.signedOut();
+    if (!session.logined)
+        session.signedOut();
 }
 
 void Connection::startTimers()
@@ -103,8 +107,6 @@ void Connection::goOfflineMode()
     // Without credentials, nothing signs her in again once the server is back.
     if (std::exchange(session.logined, false) && !session.hasCredentials())
         session.signedOut();
-    // Offline mode signs nobody in; the server's first answer then does, with the credentials.
-    session.signIn = Session::SignIn::none;
     shell.reconnectScreen.removeRecSpr();
     endStartUp();
     pageSwitch.hideContent(PageId::MainPage);
@@ -126,25 +128,18 @@ void Connection::refreshFirstPage()
         pageSwitch.hideContent(PageId::MainPage);
 }
 
+/// While reconnecting, only a player who was signed in is signed in again; anyone else waits for
+/// offline mode, whose retry signs her in with the credentials that she typed.
 void Connection::updateGame()
 {
     if (session.offlineMode)
         retryOffline();
     else if (session.reconnect && !session.configured)
         setConfig();
-    else if (isSignInDue())
+    else if (session.reconnect && session.logined)
         signInAgain();
-    else if (session.logined)
+    else if (!session.reconnect && session.logined)
         poll();
-}
-
-/// While reconnecting, on every tick for as long as somebody is to be signed in: the player, or the
-/// one whose sign-in is under way. Otherwise only once the server has put the last one off.
-bool Connection::isSignInDue() const
-{
-    if (session.reconnect)
-        return session.logined || session.signIn != Session::SignIn::none;
-    return session.signIn == Session::SignIn::held;
 }
 
 void Connection::retryOffline()

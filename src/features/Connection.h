@@ -14,11 +14,11 @@ public:
     void setConfig();
     /// Takes the loading screen away and sets the timers going.
     void endStartUp();
-    /// Signs in with the stored credentials; the answer decides, or the next tick tries again.
+    /// Signs in with the stored credentials; the answer decides.
     void signInAgain();
     /// The server put the sign-in off: its login or address is being guessed at, or it is busy.
     void signInHeld();
-    /// The server refused the credentials, so nobody is to be signed in.
+    /// The server refused the credentials, which are gone.
     void signInRefused();
     void startTimers();
 
@@ -36,8 +36,9 @@ public:
     Signal<> sendTicked; ///< Once a second.
 
 private:
+    /// The loading screen gives way to the chrome, and the timers run.
+    void showStarted();
     void updateGame();
-    bool isSignInDue() const;
     void retryOffline();
     void poll();
     void sendToOnline() { sendTicked(); }

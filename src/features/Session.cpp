@@ -17,5 +17,4 @@ void Session::setCredentials(const QString& login, const QString& pass)
     settings.login = login;
     settings.pass = pass;
     settings.updateUserData();
-    signIn = SignIn::none;
 }

@@ -34,9 +34,10 @@ void GameLink::setServer(const QString& host, quint16 port)
     gameServerIP = host;
     gameServerPort = port;
     forgetConnection();
+    // A command that waits for the connection was made for the server left: a sign-in under way
+    // would take one server's password to the other.
+    currentCommand = {};
     gameSocket.close(); // Also an attempt under way, which would reach the server left.
-    if (!currentCommand.isEmpty())
-        gameSocket.connectTo(gameServerIP, gameServerPort);
 }
 
 void GameLink::sendCommand(const CommandFrame& command)

@@ -16,8 +16,8 @@ public:
     GameLink(Socket& socket, Clock& clock, Logs& logs, Guard& guard);
     Q_DISABLE_COPY_MOVE(GameLink)
 
-    /// A connection to another server, and what it left unanswered, are left at once: the
-    /// accounts of one server are not those of another. A command that waits goes to the new one.
+    /// A connection to another server, what it left unanswered and what waits for it are left at
+    /// once: the accounts of one server are not those of another.
     void setServer(const QString& host, quint16 port);
     /// While there is no connection, only the last command waits for one.
     void sendCommand(const CommandFrame& command);

@@ -95,10 +95,7 @@ void SessionReplies::takeProfile(const LoginRecord& record)
 
 void SessionReplies::openFirstPage(bool isNewAccount, bool wasSignedIn)
 {
-    // A reconnect keeps the page of a player who was signed in; a sign-in that had to wait for
-    // the server leads on as it would have.
-    const bool keepsPage =
-        std::exchange(session.nextLoginNoRedir, false) || (session.reconnect && wasSignedIn);
+    const bool keepsPage = std::exchange(session.nextLoginNoRedir, false) || session.reconnect;
     // A main page that was built signed out, or not at all, must come to show the player.
     const bool isMainPageStale = !wasSignedIn && shell.pageSwitch.destination() == PageId::MainPage;
     if (!keepsPage && isNewAccount)
@@ -115,13 +112,12 @@ void SessionReplies::rejectCredentials()
     account.freeSubmit();
 }
 
-/// A held sign-in keeps the credentials; the same errors answer other commands too.
+/// Only its notice tells of a held sign-in, unless the start-up waits for it. Before the start-up
+/// has ended, the sign-in is the one command sent.
 void SessionReplies::holdSignIn()
 {
-    if (session.signIn != Session::SignIn::none)
+    if (!session.configured)
         connection.signInHeld();
-    else
-        endStartUpSignedOut();
 }
 
 void SessionReplies::rejectWrongCredentials()

@@ -37,50 +37,67 @@ TEST_F(SignInFlow, TheButtonSendsOnceUntilARefusalFreesIt)
     EXPECT_THAT(host().received("login"), ElementsAre("|анна|wrong|1", "|anna|right|1"));
 }
 
-TEST_F(SignInFlow, ASignInPressedWhileTheHostIsAwayGoesOnEveryTickUntilTheHostAnswersIt)
+TEST_F(SignInFlow, ASignInPressedWhileTheHostIsAwayWaitsForOfflineModeWhichSignsHerInOnItsReturn)
 {
     host().isUp = false;
-    submit("anna", "wrong");
-    advance(6s);
-    EXPECT_TRUE(shell().reconnectScreen.isShown());
+    submit("anna", "secret");
     host().isUp = true;
-    advance(3s);
-    EXPECT_THAT(host().received("login"), ElementsAre("|anna|wrong"));
+    advance(30s);
+    EXPECT_TRUE(shell().reconnectScreen.isShown());
+    EXPECT_EQ(host().attempts, 1) << "nobody is signed in, so the poll sends nothing";
 
-    host().push("error#10");
-    settle();
-    EXPECT_FALSE(shell().reconnectScreen.isShown()) << "nothing is left to reconnect";
-    EXPECT_EQ(page(), PageId::LoginPage);
-    host().isUp = false;
-    host().hangUp();
-    submit("anna", "right");
-    EXPECT_TRUE(shell().reconnectScreen.isShown());
-    host().isUp = true;
-    advance(3s);
+    tap("Offline mode");
+    advance(12s);
+    EXPECT_THAT(host().words(), ElementsAre("getconfig"));
+    host().push("ok#13#");
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret"));
     host().push(annaLetIn);
     settle();
-    EXPECT_FALSE(shell().reconnectScreen.isShown());
     EXPECT_EQ(page(), PageId::MainPage);
     EXPECT_TRUE(sees("anna"));
 }
 
-TEST_F(SignInFlow, ASignInThatTheHostHoldsGoesAgainOnEveryTickUntilItIsLetIn)
+TEST_F(SignInFlow, ASignInThatTheHostHoldsOnlySaysSoAndItsButtonStaysLockedUntilThePageOpensAgain)
+{
+    for (const auto& [code, key] : {std::pair(17, "ServerOverload"), {31, "IPBlocked"}}) {
+        submit("anna", "secret");
+        host().push(QString("error#%1").arg(code));
+        EXPECT_EQ(notice(), ln(key));
+        advance(9s);
+        tapNamed("reg_bt");
+        EXPECT_THAT(host().words(), ElementsAre("login")) << code;
+        EXPECT_FALSE(shell().reconnectScreen.isShown());
+        EXPECT_TRUE(features().session.hasCredentials());
+
+        host().forget();
+        pressBack();
+        settle();
+        tap("Sign in");
+        settle();
+    }
+    submit("anna", "secret");
+    host().push(annaLetIn);
+    settle();
+    EXPECT_TRUE(sees("anna"));
+}
+
+TEST_F(SignInFlow, AFlagEndsTheSignInUnderWaySoThatItsPasswordReachesNoOtherHost)
 {
     submit("anna", "secret");
     host().push("error#17");
-    EXPECT_EQ(notice(), ln("ServerOverload"));
-    advance(3s);
-    host().push("error#31");
-    advance(3s);
-    tapNamed("reg_bt");
-    EXPECT_THAT(host().received("login"),
-                ElementsAre("|anna|secret|1", "|anna|secret", "|anna|secret"));
+    features().account.setLangVal("ru");
+    advance(9s);
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret|1"));
 
-    host().push(annaLetIn);
+    tap("Вход");
     settle();
-    EXPECT_EQ(page(), PageId::MainPage);
-    advance(3s);
-    EXPECT_EQ(host().received("login").size(), 3);
+    host().forget();
+    type("login", "anna");
+    type("pass", "secret");
+    tapNamed("reg_bt");
+    features().account.setLangVal("en");
+    advance(9s);
+    EXPECT_THAT(host().words(), IsEmpty()) << "the sign-in waited for a connection to the old host";
 }
 
 TEST_F(SignInFlow, ARegistrationEndsTheSignInThatTheHostHeld)

@@ -82,6 +82,25 @@ TEST_F(ConnectionFlow, ALostSessionIsRenewedBehindTheReconnectScreenAndThePageSt
     EXPECT_EQ(features().session.sessionKey, "key");
 }
 
+TEST_F(ConnectionFlow, AReSignInThatTheHostHoldsGoesOnUntilAnOkAfterWhichThePollGoesOn)
+{
+    host().push("error#13");
+    for (int tick = 0; tick < 3; ++tick) {
+        advance(3s);
+        host().push("error#17");
+    }
+    EXPECT_TRUE(isReconnecting());
+    EXPECT_EQ(sent("login"), 3);
+    EXPECT_TRUE(features().session.hasCredentials());
+
+    host().push("ok#26#");
+    EXPECT_FALSE(isReconnecting());
+    host().forget();
+    advance(15s);
+    EXPECT_EQ(sent("login"), 0);
+    EXPECT_GE(sent("update"), 1);
+}
+
 TEST_F(ConnectionFlow, AnUpdateWithoutAnAvatarOnlySignsInAgain)
 {
     host().push("ok#19#5#X#X#X#X##1");

@@ -103,7 +103,7 @@ TEST_F(StartUpFlow, AHeldSignInKeepsThePasswordAndGoesAgainOnEveryTickUntilItIsL
     }
 }
 
-TEST_F(StartUpFlow, OfflineModeChosenWhileTheSignInIsHeldSignsInOnceTheHostLetsItIn)
+TEST_F(StartUpFlow, OfflineModeChosenWhileTheSignInIsHeldTriesItOnceOnTheHostsReturn)
 {
     startWithStoredCredentials();
     host().push("error#31");
@@ -115,13 +115,10 @@ TEST_F(StartUpFlow, OfflineModeChosenWhileTheSignInIsHeldSignsInOnceTheHostLetsI
 
     host().push("ok#13#");
     host().push("error#31");
-    settle();
+    advance(9s);
     EXPECT_FALSE(shell().reconnectScreen.isShown()) << "the page in use stays in use";
-    advance(3s);
-    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret", "|anna|secret"));
-    host().push("ok#3#anna#key#7");
-    settle();
-    EXPECT_TRUE(sees("anna"));
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret")) << "once the start-up ended";
+    EXPECT_TRUE(features().session.hasCredentials());
 }
 
 TEST_F(StartUpFlow, AnUnreachableGameServerIsRetriedUntilItSignsThePlayerIn)
@@ -137,6 +134,24 @@ TEST_F(StartUpFlow, AnUnreachableGameServerIsRetriedUntilItSignsThePlayerIn)
 
     EXPECT_TRUE(hasStarted() && sees("anna"));
     EXPECT_FALSE(shell().reconnectScreen.isShown());
+}
+
+TEST_F(StartUpFlow, ARefusalBehindTheReconnectScreenLeavesItForOfflineModeToEnd)
+{
+    startWithStoredCredentials(false);
+    host().isUp = true;
+    advance(3s);
+    host().push("error#10");
+    advance(9s);
+    EXPECT_TRUE(hasStarted() && shell().reconnectScreen.isShown());
+    EXPECT_THAT(host().received("login"), ElementsAre("|anna|secret"));
+
+    tap("Offline mode");
+    advance(12s);
+    host().push("ok#13#");
+    settle();
+    EXPECT_FALSE(shell().reconnectScreen.isShown());
+    EXPECT_TRUE(sees("Sign in"));
 }
 
 TEST_F(StartUpFlow, ChoosingOfflineModeEndsIt)
