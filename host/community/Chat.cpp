@@ -48,12 +48,15 @@ void Chat::relay(Request& request)
 }
 
 /// Within the rate of the pair, and for a message pushed to another player within the rate of its
-/// recipient: many senders at once are refused, rather than bury the recipient's link in frames.
+/// recipient and the room of its link: many senders at once are refused, rather than bury the
+/// recipient's link in frames, and nobody is told of a delivery that its link would not carry.
 bool Chat::mayDeliver(PlayerId sender, const Player& recipient)
 {
     const Millis now = ground.now();
     const std::pair pair{sender, recipient.id};
     const bool pushed = !recipient.isHouse && recipient.id != sender;
+    if (pushed && !ground.peers.hasRoomFor(recipient.id))
+        return false;
     if (pairs.wait(pair, now) > 0ms || (pushed && !recipients.take(recipient.id, now)))
         return false;
     return pairs.take(pair, now);

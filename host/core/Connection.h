@@ -24,6 +24,9 @@ public:
     /// too few of them.
     virtual bool isOpen() const { return true; }
 
+    /// Whether it takes one more frame, rather than hang up on it.
+    virtual bool hasRoom() const { return isOpen(); }
+
     /// The address under which the app reached the host.
     virtual QHostAddress hostAddress() const { return QHostAddress::LocalHost; }
 };

@@ -68,6 +68,15 @@ bool Peers::isPresent(PlayerId player) const
            });
 }
 
+bool Peers::hasRoomFor(PlayerId player) const
+{
+    const auto found = linksOf.find(player);
+    return found != linksOf.end() && std::ranges::any_of(found->second, [this](ConnectionId id) {
+               const Peer& peer = peers.at(id);
+               return !peer.away && peer.connection->hasRoom();
+           });
+}
+
 /// In the order in which they connected.
 QList<PlayerId> Peers::presentPlayers() const
 {

@@ -28,6 +28,9 @@ public:
 
     /// Whether the player has an app that is connected and in the foreground.
     bool isPresent(PlayerId player) const;
+
+    /// Whether a frame pushed to the player now reaches an app of it in the foreground.
+    bool hasRoomFor(PlayerId player) const;
     QList<PlayerId> presentPlayers() const;
 
     void send(ConnectionId id, const QString& frame) { waiting.emplace_back(id, frame); }

@@ -45,6 +45,11 @@ const Duel::Seat* Duel::seatOf(PlayerId player) const
     return seat == seats.end() ? nullptr : &*seat;
 }
 
+bool Duel::isInTime(Millis moment) const
+{
+    return moment - step.askedAt <= answerTime + answerLeeway;
+}
+
 double Duel::progress() const
 {
     double answered = 0;

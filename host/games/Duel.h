@@ -65,6 +65,10 @@ struct Duel {
     /// The number, from 0, of the question that the mover answers next.
     int nextQuestion() const { return seats[mover()].answered(); }
     Millis deadline() const { return movedAt + rules().moveTime; }
+
+    /// Whether an answer given at this moment came within the time of its question, by which the
+    /// app sends the time-out answer.
+    bool isInTime(Millis moment) const;
     double progress() const;
 
     void recordAnswer(bool right, Millis spent, Millis moment);

@@ -64,12 +64,15 @@ void DuelTurns::changeThemes(Request& request)
     offerThemes(request, duel);
 }
 
+/// An answer that comes after the question's time is judged as the app's time-out answer is, so
+/// that a changed app cannot think for as long as the move lasts.
 void DuelTurns::answer(Request& request)
 {
     Duel duel = onTurn(request);
     const Question question = openQuestion(duel);
     const int given = request.fields.integer(1);
-    const int chosen = given >= 1 && given <= Question::answerCount ? given : noAnswer;
+    const bool isAnswer = given >= 1 && given <= Question::answerCount;
+    const int chosen = isAnswer && duel.isInTime(ground.now()) ? given : noAnswer;
     request.reply(chosen == question.right ? ReplyCode::rightAnswerReply
                                            : ReplyCode::wrongAnswerReply,
                   {duel.id, chosen, question.right});

@@ -7,9 +7,6 @@ namespace {
 
 using Seat = LiveGame::Seat;
 
-/// How far an app's countdown may be off the host's clock.
-constexpr Millis leeway = 3s;
-
 /// Time to see the marks before the next question.
 constexpr Millis pauseAfterAnswers = 3s;
 constexpr Millis fastestHouseAnswer = 3s;
@@ -121,7 +118,7 @@ void LiveGames::timeOut(Request& request)
     if (!game)
         return request.acknowledge();
     Seat& seat = game->seatOf(request.player);
-    if (!seat.done && ground.now() - game->askedAt < answerTime - leeway)
+    if (!seat.done && ground.now() - game->askedAt < answerTime - answerLeeway)
         return ground.peers.send(request.connection, questionFrame(*game));
     request.acknowledge();
     miss(seat);
@@ -132,7 +129,7 @@ void LiveGames::timeOut(Request& request)
 void LiveGames::ask(LiveGame& game)
 {
     game.askedAt = ground.now();
-    game.deadline = game.askedAt + answerTime + leeway;
+    game.deadline = game.askedAt + answerTime + answerLeeway;
     for (Seat& seat : game.seats) {
         seat.done = false;
         if (society.players.get(seat.player).isHouse)

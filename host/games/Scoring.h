@@ -7,6 +7,10 @@ namespace host {
 /// The time that the app gives for a question of a game.
 inline constexpr Millis answerTime = 30s;
 
+/// How far the app's countdown may run behind the host's clock: it starts once the question has
+/// come over the link and its page is built.
+inline constexpr Millis answerLeeway = 3s;
+
 struct Trophy {
     int rewardId = 0;
     Phrase description{};

@@ -22,6 +22,13 @@ void FramePacer::add(QByteArray frame)
         writeFrame();
 }
 
+void FramePacer::finish(std::function<void()> then)
+{
+    finished = std::move(then);
+    if (!timer.isActive())
+        std::exchange(finished, {})();
+}
+
 void FramePacer::writeFrame()
 {
     write(frames.front());
@@ -36,9 +43,10 @@ void FramePacer::rest()
     if (burst > framesPerRead)
         write("\n");
     if (++pauses < pausesUntilQuiet)
-        timer.start(gap * (1 << pauses));
-    else
-        burst = 0;
+        return timer.start(finished ? gap : gap * (1 << pauses));
+    burst = 0;
+    if (const std::function<void()> then = std::exchange(finished, {}))
+        then();
 }
 
 } // namespace host

@@ -20,6 +20,10 @@ public:
     void add(QByteArray frame);
     size_t backlog() const { return frames.size(); }
 
+    /// Calls `then` once the frames that it holds and the line ends after them are written. The
+    /// line ends then come a gap apart, since no frame follows them.
+    void finish(std::function<void()> then);
+
 private:
     void writeFrame();
     void rest();
@@ -28,6 +32,7 @@ private:
     std::function<void(const QByteArray&)> write;
     std::deque<QByteArray> frames;
     QTimer timer;
+    std::function<void()> finished;
 
     /// Frames written since the line was last quiet, and pauses since the last of them.
     int burst = 0;

@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/net/FramePacer.h"
 #include "host/net/ReadLater.h"
+#include "host/net/StreamEnd.h"
 #include "protocol/Frame.h"
 
 #include <QElapsedTimer>
@@ -56,8 +57,10 @@ public:
 
     void send(const QString& frame) override
     {
+        if (isEnding)
+            return;
         if (pacer.backlog() >= static_cast<size_t>(limits.frameBacklog))
-            hangUp("Too many frames waited for it");
+            end("Too many frames waited for it");
         else if (socket->bytesToWrite() >= limits.unreadBytes)
             hangUp("Too many bytes waited for it");
         else
@@ -67,7 +70,17 @@ public:
     void resume() override { readLater.ask(socket.get()); }
 
     void close() override { socket->abort(); }
-    bool isOpen() const override { return socket->state() == QAbstractSocket::ConnectedState; }
+
+    bool isOpen() const override
+    {
+        return !isEnding && socket->state() == QAbstractSocket::ConnectedState;
+    }
+
+    bool hasRoom() const override
+    {
+        return isOpen() && pacer.backlog() < static_cast<size_t>(limits.frameBacklog)
+               && socket->bytesToWrite() < limits.unreadBytes;
+    }
 
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }
@@ -91,6 +104,8 @@ private:
     /// out, so that the links take turns and a burst on one holds up the others by one command.
     void read()
     {
+        if (isEnding)
+            return streamEnd.readPast(*socket);
         while (mayHandIn()) {
             if (const std::optional<QString> text = reader.getQr()) {
                 sinceCommand.start();
@@ -112,7 +127,7 @@ private:
 
     void write(const QByteArray& bytes)
     {
-        if (socket->state() != QAbstractSocket::ConnectedState)
+        if (socket->state() != QAbstractSocket::ConnectedState || streamEnd.isEnded())
             return;
         socket->write(bytes);
         socket->flush();
@@ -129,15 +144,41 @@ private:
         countUnread(now - std::exchange(counted, now));
     }
 
-    /// A peer that takes any bytes at all is given the whole time again.
+    /// A peer that takes any bytes at all is given the whole time again. An ended link has that
+    /// time to take the rest and to end its side.
     void noteProgress()
     {
-        if (socket->bytesToWrite() > 0)
+        if (socket->bytesToWrite() > 0 || isEnding)
             unread.start(limits.unreadTimeout);
         else
             unread.stop();
         recount();
+        if (isPacerDone)
+            endWrites();
         resume();
+    }
+
+    /// Takes no more frames or commands from then on, and closes once the frames that it was
+    /// given have gone out: whoever was told that a message was delivered has been told the truth.
+    void end(const char* reason)
+    {
+        qCInfo(hostLog) << reason << "so a link from" << socket->peerAddress() << "was ended";
+        isEnding = true;
+        unread.start(limits.unreadTimeout);
+        // Later, since it is called while the host sends.
+        QMetaObject::invokeMethod(
+            socket.get(), [this] { dispatcher.disconnect(id); }, Qt::QueuedConnection);
+        pacer.finish([this] {
+            isPacerDone = true;
+            endWrites();
+        });
+    }
+
+    void endWrites()
+    {
+        if (!streamEnd.isEnded() && socket->bytesToWrite() == 0
+            && socket->state() == QAbstractSocket::ConnectedState)
+            streamEnd.end(*socket);
     }
 
 public:
@@ -161,6 +202,9 @@ private:
     Counter countUnread;
     qint64 counted = 0; ///< Of the bytes to write, what the listener was told of.
     QHostAddress holderAddress;
+    bool isEnding = false;
+    bool isPacerDone = false;
+    StreamEnd streamEnd;
 };
 
 GameListener::GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits)

@@ -2,16 +2,11 @@
 
 #include "host/core/Log.h"
 
-#include <sys/socket.h>
-
 namespace host {
 namespace {
 
 /// Bounds the unread bytes that a link holds.
 constexpr qint64 readBuffer = 16'384;
-
-/// What an ended link reads past at most: a peer that has its reply soon stops sending.
-constexpr qint64 mostBytesReadPast = 65'536;
 
 QByteArray reasonOf(WebResponse::Status status)
 {
@@ -178,18 +173,13 @@ void WebLink::endOnceSent()
     if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState)
         return;
     stage = Stage::ended;
-    ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
-    readPast();
+    streamEnd.end(*socket);
 }
 
-/// The socket closes once the peer's stream ends.
 void WebLink::readPast()
 {
-    if (stage != Stage::ended)
-        return;
-    bytesReadPast += std::max(socket->skip(socket->bytesAvailable()), qint64(0));
-    if (bytesReadPast > mostBytesReadPast)
-        socket->abort();
+    if (stage == Stage::ended)
+        streamEnd.readPast(*socket);
 }
 
 void WebLink::cutOff()

@@ -3,6 +3,7 @@
 #include "host/core/Limits.h"
 #include "host/net/HttpReader.h"
 #include "host/net/ReadLater.h"
+#include "host/net/StreamEnd.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -56,7 +57,7 @@ private:
     QTimer deadline;
     Stage stage = Stage::open;
     ReadLater readLater{[this] { read(); }};
-    qint64 bytesReadPast = 0;
+    StreamEnd streamEnd;
 };
 
 } // namespace host

@@ -85,6 +85,21 @@ TEST_F(Duels, AnOpenQuestionOutlastsALostLinkAndALookAtTheBoard)
     EXPECT_THAT(board().text(11), Begins("2/0/0"));
 }
 
+TEST_F(Duels, AnAnswerPastItsThirtySecondsCountsAsTheTimeRunningOut)
+{
+    const QString right = answerIn(firstQuestion(), true);
+    advance(32s); // Within the allowance for the link and the page.
+    EXPECT_THAT(anna.ask("ansqst", {game, right}), Begins("ok#32#1#" + right));
+
+    const Fields late = recordOf(anna.ask("startplay", {game}), 3, "!");
+    advance(20s);
+    EXPECT_EQ(recordOf(anna.ask("startplay", {game}), 3, "!"), late) << "as after a lost link";
+    advance(20s);
+    const QString lateRight = answerIn(late, true);
+    EXPECT_EQ(anna.ask("ansqst", {game, lateRight}), "ok#33#1#5#" + lateRight);
+    EXPECT_THAT(board().text(11), Begins("1/2/0"));
+}
+
 TEST_F(Duels, HelpsCostTheirPriceOnce)
 {
     const Fields offered = recordOf(anna.ask("startplay", {game}), 3, "!");

@@ -534,11 +534,10 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
     EXPECT_EQ(neighbour.wire.socket.state(), QTcpSocket::ConnectedState);
 }
 
-TEST_F(Sockets, ALinkClosedForItsWaitingFramesIsAtOnceNobodys)
+TEST_F(Sockets, EverySenderToldOfADeliveryHasItsMessageArrive)
 {
-    const LoggedLines closedForFrames("Too many frames waited for it");
     options.hashInBackground = false;
-    options.frameGap = 2s; // So that the recipient's frames wait.
+    options.frameGap = 500ms; // So that the recipient's frames wait.
     options.limits.frameBacklog = 3;
     options.limits.chatMessages =
         options.limits.incomingChatMessages = {.perSecond = 1000, .burst = 1000};
@@ -563,15 +562,43 @@ TEST_F(Sockets, ALinkClosedForItsWaitingFramesIsAtOnceNobodys)
         return std::ranges::all_of(senders,
                                    [](const Wire& link) { return !link.frames.isEmpty(); });
     }));
-
-    EXPECT_EQ(closedForFrames.count(), 1);
     const auto answered = [&senders](const QString& frame) {
         return std::ranges::count_if(
             senders, [&frame](const Wire& link) { return link.frames.value(0) == frame; });
     };
-    EXPECT_LE(answered("ok#11#recipient#hi"), options.limits.frameBacklog + 1);
-    EXPECT_EQ(answered("ok#11#recipient#hi") + answered("error#19#recipient#hi"), 12)
-        << "once the link is closed, the recipient is away, and the app keeps its message";
+    const qsizetype delivered = answered("ok#11#recipient#hi");
+    EXPECT_EQ(delivered + answered("error#19#recipient#hi"), 12)
+        << "the app keeps a message that was not delivered, and sends it again later";
+    EXPECT_LT(delivered, 12) << "the recipient's link had room for so many";
+
+    const auto arrived = [&recipient] { return recipient.frames.count("ok#10#sender#hi"); };
+    eventually([&] { return arrived() >= delivered; });
+    letPass(2 * options.frameGap);
+    EXPECT_EQ(arrived(), delivered);
+    EXPECT_EQ(recipient.socket.state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(Sockets, ALinkCutForItsWaitingFramesIsAtOnceNobodysAndEndsAfterThem)
+{
+    const LoggedLines cutForFrames("Too many frames waited for it");
+    options.hashInBackground = false;
+    options.frameGap = 200ms;
+    options.limits.frameBacklog = 3;
+    restart();
+    host->listen();
+    TestApp& sender = signUp("sender");
+    Member recipient(host->gamePort(), "recipient");
+    const QByteArray asks = recipient.command("getfriends");
+    recipient.wire.socket.write(asks.repeated(20));
+    ASSERT_TRUE(eventually([&] { return cutForFrames.count() == 1; }));
+
+    EXPECT_EQ(sender.ask("sendmess", {"recipient", "hi", "2"}), "error#19#recipient#hi")
+        << "its player has no other link, and is away";
+    EXPECT_TRUE(
+        eventually([&] { return recipient.wire.socket.state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_GE(recipient.wire.frames.size(), options.limits.frameBacklog) << "those that waited";
+    EXPECT_LT(recipient.wire.frames.size(), 20);
+    EXPECT_EQ(recipient.wire.frames.filter(QRegularExpression("^ok#61#")), recipient.wire.frames);
 }
 
 TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
