@@ -60,7 +60,7 @@ void AppMain::connectLifecycle()
 void AppMain::connectWeb()
 {
     features.web.bridgeCalled.connect(
-        [this](const QStringList& values) { runBridgeAction(values, features, pages.builder); });
+        [this](const QStringList& values) { runBridgeAction(values, features); });
     features.connection.readySignedOut.connect([this] { features.social.trySocialReg(); });
     features.lifecycle.returnedSignedOut.connect([this] { features.social.trySocialReg(); });
 }
