@@ -92,7 +92,8 @@ void ChatFiles::openOwners()
     file.open(path);
 }
 
-/// The file of the login alone comes first: the shared file went to its login before it.
+/// The file of the login alone comes first: a login that had one took the shared file already, if
+/// that was hers.
 void ChatFiles::takeEarlierFile(const QString& path)
 {
     if (QFile::exists(loginsPath()))
