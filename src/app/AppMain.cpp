@@ -60,7 +60,7 @@ void AppMain::connectLifecycle()
 void AppMain::connectWeb()
 {
     features.web.bridgeCalled.connect(
-        [this](const QStringList& values) { runBridgeAction(values, features, pages.builder); });
+        [this](const QStringList& values) { runBridgeAction(values, features); });
     features.connection.readySignedOut.connect([this] { features.social.trySocialReg(); });
     features.lifecycle.returnedSignedOut.connect([this] { features.social.trySocialReg(); });
 }
@@ -73,11 +73,14 @@ void AppMain::connectFeatures()
     features.connection.sendTicked.connect([this] { features.outbox.sendToOnline(); });
 }
 
-/// Each account reads and keeps only its own chat, and nobody's while signed out.
+/// Each account reads and keeps only its own chat, and nobody's while signed out. An account is
+/// one of the host that let it in.
 void AppMain::connectChatOwner()
 {
     Session& session = features.session;
-    session.signedIn.connect([this, &session] { store.useChatOf(session.login()); });
+    session.signedIn.connect([this, &session] {
+        store.useChatOf({link.server(), session.login()});
+    });
     session.signedOut.connect([this] { store.useChatOf({}); });
 }
 
@@ -85,5 +88,7 @@ void AppMain::onLanguageChanged()
 {
     link.setServer(shell.language.server, shell.config.gamePort());
     store.closeAll();
+    // No message of the account signed in on the host left goes to the new one.
+    store.useChatOnlyOn(link.server());
     store.createDb(shell.language.appLang());
 }

@@ -1,7 +1,6 @@
 #include "app/WebBridge.h"
 
 #include "app/Features.h"
-#include "pages/PageBuilder.h"
 #include "store/UrlDecode.h"
 
 namespace {
@@ -19,59 +18,44 @@ enum BridgeCode {
 
 enum class View { StaysOpen, Closes };
 
-struct Bridge {
-    Features& app;
-    const PageBuilder& pages;
-};
-
 struct BridgeAction {
     BridgeCode code;
     int valueCount; ///< With the code. The last of them is the one that `run` gets.
     View view;
-    void (*run)(const Bridge& bridge, const QString& value);
-    /// False, and logged, for a value that the action cannot take; then nothing happens at all.
-    bool (*check)(const Bridge& bridge, const QString& value) = nullptr;
+    void (*run)(Features& app, const QString& value);
 };
 
-void refuseSignIn(const Bridge& bridge, const QString&)
+void refuseSignIn(Features& app, const QString&)
 {
-    bridge.app.shell.notices.showNotice("SocAuthError");
+    app.shell.notices.showNotice("SocAuthError");
 }
 
-void finishSignIn(const Bridge& bridge, const QString& handOver)
+void finishSignIn(Features& app, const QString& handOver)
 {
-    bridge.app.social.authorized(handOver);
+    app.social.authorized(handOver);
 }
 
-void openBrowser(const Bridge& bridge, const QString& address)
+void openBrowser(Features& app, const QString& address)
 {
-    bridge.app.web.openInBrowserForPage(address);
+    app.web.openInBrowserForPage(address);
 }
 
-void showCard(const Bridge& bridge, const QString& login)
+void showCard(Features& app, const QString& login)
 {
-    bridge.app.players.showUserInfo(urlDecode(login));
+    app.players.showUserInfo(urlDecode(login));
 }
 
-bool checkPage(const Bridge& bridge, const QString& number)
+/// What is no number counts as 0. A number without a page gives an empty page under the title
+/// of the page before, from which the back key leads to the main page.
+void openPage(Features& app, const QString& number)
 {
-    bool isNumber = false;
-    const int page = number.toInt(&isNumber);
-    const bool isPage = isNumber && bridge.pages.defines(PageId(page));
-    if (!isPage)
-        bridge.app.shell.logs.traceE("bridge address ignored, no page " + number);
-    return isPage;
+    app.shell.pageSwitch.hideContent(PageId(number.toInt()));
 }
 
-void openPage(const Bridge& bridge, const QString& number)
-{
-    bridge.app.shell.pageSwitch.hideContent(PageId(number.toInt()));
-}
-
-void openChat(const Bridge& bridge, const QString& login)
+void openChat(Features& app, const QString& login)
 {
     // The browser escapes every letter outside ASCII, however the page wrote it.
-    bridge.app.chat.writeToUser(QUrl::fromPercentEncoding(login.toUtf8()));
+    app.chat.writeToUser(QUrl::fromPercentEncoding(login.toUtf8()));
 }
 
 constexpr BridgeAction actions[] = {
@@ -80,24 +64,20 @@ constexpr BridgeAction actions[] = {
     {emptyAction, 1, View::StaysOpen, nullptr},
     {openBrowserAction, 2, View::StaysOpen, openBrowser},
     {userCardAction, 2, View::StaysOpen, showCard},
-    {openPageAction, 2, View::Closes, openPage, checkPage},
+    {openPageAction, 2, View::Closes, openPage},
     {openChatAction, 2, View::Closes, openChat},
     {closeWebAction, 1, View::Closes, nullptr},
 };
 
 } // namespace
 
-void runBridgeAction(const QStringList& values, Features& app, const PageBuilder& pages)
+void runBridgeAction(const QStringList& values, Features& app)
 {
     const auto* action = std::ranges::find(actions, values.value(0).toInt(), &BridgeAction::code);
     if (action == std::end(actions) || values.size() < action->valueCount)
         return;
-    const Bridge bridge{app, pages};
-    const QString& value = values[action->valueCount - 1];
-    if (action->check && !action->check(bridge, value))
-        return;
     if (action->view == View::Closes)
         app.web.closeWeb();
     if (action->run)
-        action->run(bridge, value);
+        action->run(app, values[action->valueCount - 1]);
 }

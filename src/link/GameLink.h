@@ -19,6 +19,8 @@ public:
     /// A connection to another server, what it left unanswered and what waits for it are left at
     /// once: the accounts of one server are not those of another.
     void setServer(const QString& host, quint16 port);
+    /// The address and port of the server, as given: the host whose accounts sign in.
+    QString server() const { return gameServerIP + u':' + QString::number(gameServerPort); }
     /// While there is no connection, only the last command waits for one.
     void sendCommand(const CommandFrame& command);
     /// Ends an open connection; nothing is sent again, and no frame that came before is handled.

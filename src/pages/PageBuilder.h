@@ -17,7 +17,6 @@ public:
 
     /// A number without a page gives an empty one.
     void formPage(PageId id);
-    bool defines(PageId id) const { return builders.contains(id); }
 
 private:
     void clearPage();

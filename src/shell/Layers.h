@@ -6,17 +6,15 @@
 struct Layers {
     explicit Layers(Node& root)
         : background(root.add()), page(root.add()), menuBackdrop(root.add()), chrome(root.add()),
-          menu(root.add()), scrolling(root.add()), reconnect(root.add()), notices(root.add())
+          menu(root.add()), scrolling(root.add()), reconnect(root.add())
     {
     }
 
     Node& background;
     Node& page;
     Node& menuBackdrop;
-    Node& chrome;
+    Node& chrome; ///< The status bar, the notice bar over it, and the connection icons over that.
     Node& menu;
     Node& scrolling;
     Node& reconnect;
-    /// A notice takes no press, and says also over the reconnect screen why the app waits.
-    Node& notices;
 };

@@ -13,7 +13,7 @@ Shell::Shell(const Platform& platform)
       windows(ui, scroller), pageSwitch(clock, scroller, logs), help(ln, settings, windows),
       statusBar(ui, layers.chrome, platform.device),
       devLogs({ui, statusBar.status}, logs, settings, windows),
-      notices(ui, layers.notices, platform.random), connectionIcons(ui, layers.chrome, windows),
+      notices(ui, layers.chrome, platform.random), connectionIcons(ui, layers.chrome, windows),
       sideMenu(ui, layers, scroller, platform.device), reconnectScreen(ui, layers.reconnect),
       gestures(*this), frameLoop(*this)
 {

@@ -10,9 +10,12 @@
 namespace {
 
 constexpr auto sharedName = "main.db";
-/// Room for the name of a login in a file name of 255 bytes, beside "main_", ".db", the mark of a
-/// damaged file set aside and the engine's suffixes.
-constexpr qsizetype longestReadableName = 200;
+/// Room for a name in a file name of 255 bytes, beside "main_", ".db", the mark of a damaged file
+/// set aside and the engine's suffixes: 200 for the login alone, as earlier files were named, and
+/// else for the login, an "@" and the host. A digest takes 65.
+constexpr qsizetype longestLoginName = 200;
+constexpr qsizetype longestAccountLogin = 130;
+constexpr qsizetype longestHostName = 69;
 
 /// The logins that wrote in the file: an own message is the one whose sender is not the partner.
 /// The connection's end leaves the whole file in one piece, with an empty log.
@@ -34,6 +37,21 @@ QString digestOf(const QString& text)
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+/// Latin letters, digits and "-._~" stay readable. All else is encoded, so that no text names
+/// another place, and no two names differ only in letter case, which some file systems ignore. A
+/// text too long for `room`, as only a broken server or setting could give, is named by its digest
+/// after a "=", which the encoding never leaves; nor does it leave the "@" between two names.
+QString nameOf(const QString& text, qsizetype room)
+{
+    QString name = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return name.size() <= room ? name : '=' + digestOf(text);
+}
+
+ChatOwner caseFolded(const ChatOwner& account)
+{
+    return {account.host.toCaseFolded(), account.login.toCaseFolded()};
+}
+
 } // namespace
 
 void ChatFiles::open()
@@ -50,40 +68,56 @@ void ChatFiles::close()
     file.close();
 }
 
-void ChatFiles::setOwner(const QString& login)
+void ChatFiles::setOwner(const ChatOwner& account)
 {
-    const QString folded = login.toCaseFolded();
+    const ChatOwner folded = account.login.isEmpty() ? ChatOwner() : caseFolded(account);
     if (std::exchange(owner, folded) != folded)
         openOwners();
+}
+
+void ChatFiles::leaveOtherHosts(const QString& host)
+{
+    if (owner.host != host.toCaseFolded())
+        setOwner({});
 }
 
 void ChatFiles::openOwners()
 {
     file.close();
-    if (owner.isEmpty())
+    if (owner.login.isEmpty())
         return;
     const QString path = pathOf(owner);
-    if (!QFile::exists(path) && QFile::exists(sharedPath()) && mayTakeShared())
-        takeShared(path);
+    if (!QFile::exists(path))
+        takeEarlierFile(path);
     file.open(path);
+}
+
+/// The file of the login alone comes first: a login that had one took the shared file already, if
+/// that was hers.
+void ChatFiles::takeEarlierFile(const QString& path)
+{
+    if (QFile::exists(loginsPath()))
+        move(loginsPath(), path);
+    else if (QFile::exists(sharedPath()) && mayTakeShared())
+        move(sharedPath(), path);
 }
 
 bool ChatFiles::mayTakeShared() const
 {
     const QStringList authors = authorsIn(sharedPath());
     return authors.isEmpty() || std::ranges::any_of(authors, [this](const QString& author) {
-               return author.toCaseFolded() == owner;
+               return author.toCaseFolded() == owner.login;
            });
 }
 
-/// Reading its authors has emptied its log into it, so the file alone is all there is to move,
-/// unless that failed.
-void ChatFiles::takeShared(const QString& path)
+/// The engine's files beside it move too: one that the app left when it was killed holds the
+/// latest rows.
+void ChatFiles::move(const QString& from, const QString& to)
 {
-    if (!QFile::rename(sharedPath(), path))
-        return logs.traceE("cannot move " + sharedPath() + " to " + path);
+    if (!QFile::rename(from, to))
+        return logs.traceE("cannot move " + from + " to " + to);
     for (const char* suffix : Database::besideFile)
-        QFile::rename(sharedPath() + suffix, path + suffix);
+        QFile::rename(from + suffix, to + suffix);
 }
 
 QString ChatFiles::sharedPath() const
@@ -91,14 +125,14 @@ QString ChatFiles::sharedPath() const
     return folder + u'/' + sharedName;
 }
 
-/// Latin letters, digits and "-._~" stay readable. All else is encoded, so that no login names
-/// another place, and no two names differ only in letter case, which some file systems ignore. A
-/// login too long for that, as only a broken server could give, is named by its digest after a
-/// "=", which the encoding never leaves.
-QString ChatFiles::pathOf(const QString& owner) const
+/// What the app named a chat file before accounts were told apart by their host.
+QString ChatFiles::loginsPath() const
 {
-    QString name = QString::fromLatin1(QUrl::toPercentEncoding(owner));
-    if (name.size() > longestReadableName)
-        name = '=' + digestOf(owner);
-    return folder + "/main_" + name + ".db";
+    return folder + "/main_" + nameOf(owner.login, longestLoginName) + ".db";
+}
+
+QString ChatFiles::pathOf(const ChatOwner& account) const
+{
+    return folder + "/main_" + nameOf(account.login, longestAccountLogin) + u'@'
+           + nameOf(account.host, longestHostName) + ".db";
 }

@@ -7,8 +7,7 @@
 
 #include <QImage>
 
-/// The app's databases: the signed-in account's chat, which both languages share, and the banks of
-/// one language.
+/// The app's databases: the signed-in account's chat, and the banks of one language.
 class LocalStore {
 public:
     struct Setup {
@@ -31,7 +30,9 @@ public:
 
     /// The chat from now on is this account's own; with an empty login, nobody's: then the chat
     /// finds nothing and keeps nothing.
-    void useChatOf(const QString& login) { chatFiles.setOwner(login); }
+    void useChatOf(const ChatOwner& account) { chatFiles.setOwner(account); }
+    /// Only an account of this host keeps its chat open.
+    void useChatOnlyOn(const QString& host) { chatFiles.leaveOtherHosts(host); }
     /// Empty while no chat file is open.
     const QString& chatPath() const { return sqlConnectionSync.path(); }
 

@@ -52,9 +52,9 @@ protected:
 
     void signOut()
     {
-        tapMenuItem("Settings");
+        tapMenuItem(ln("Settings"));
         settle();
-        tap("Exit");
+        tap(ln("Exit"));
         settle();
     }
 
@@ -63,6 +63,16 @@ protected:
         host().push("ok#3#" + login + "#key#7#U#3000");
         settle();
         host().forget();
+    }
+
+    /// On the host of that language.
+    void signInWithFlag(const QString& language, const QString& login)
+    {
+        features().account.setLangVal(language);
+        open(PageId::LoginPage);
+        features().account.tryLogin(login, "secret");
+        settle();
+        signIn(login);
     }
 
     void openConversations(const QString& onlineFlags = {})
@@ -316,6 +326,45 @@ TEST_F(ChatFlow, AnotherAccountOnThePhoneSeesNoneOfTheChatsAndTheirOwnerGetsThem
     EXPECT_THAT(bubbles(), ElementsAre("from anna", "again", "for anna"));
     open(PageId::BlackListPage);
     EXPECT_TRUE(sees("troll"));
+}
+
+TEST_F(ChatFlow, TheSameLoginOnTheOtherLanguagesHostHasChatsOfItsOwn)
+{
+    host().push("ok#10#boris#for anna");
+    host().push("error#19#oleg#waits");
+    signOut();
+
+    signInWithFlag("ru", "anna");
+    ASSERT_EQ(host().address, "127.0.0.2:2058");
+    openConversations();
+    EXPECT_THAT(texts(), ElementsAre(ln("NewMess"), ln("Empty")));
+    host().push("ok#10#boris#for the other anna");
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), IsEmpty());
+
+    signOut();
+    signInWithFlag("en", "anna");
+    ASSERT_EQ(host().address, "127.0.0.1:2058");
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), ElementsAre("anna|key|oleg|waits|1"));
+    openChat("boris");
+    EXPECT_THAT(bubbles(), ElementsAre("for anna"));
+}
+
+TEST_F(ChatFlow, AFlagTurnedWhileSignedInTakesNoMessageToTheOtherHost)
+{
+    host().push("error#19#oleg#waits");
+    open(PageId::LoginPage);
+    features().account.setLangVal("ru");
+    settle();
+    host().forget();
+    reportOnline("1");
+    advance(1s);
+    EXPECT_THAT(host().received("sendmess"), IsEmpty());
+    openConversations();
+    EXPECT_THAT(texts(), ElementsAre(ln("NewMess"), ln("Empty")));
 }
 
 TEST_F(ChatFlow, APlayerWhoseStoredPasswordIsRefusedLeavesNoneOfHerChatsToTheNext)

@@ -87,8 +87,6 @@ TEST_F(StartUpFlow, AHeldSignInKeepsThePasswordAndGoesAgainOnEveryTickUntilItIsL
         settle();
         EXPECT_TRUE(hasStarted() && shell().reconnectScreen.isShown()) << code;
         EXPECT_EQ(notice(), ln(key));
-        const QPoint inNotice(2, shell().layout.contentTop() + 2);
-        EXPECT_GT(qGreen(stage().grab().toImage().pixel(inNotice)), 0x60) << "not dimmed";
         EXPECT_TRUE(features().session.hasCredentials());
 
         host().forget();

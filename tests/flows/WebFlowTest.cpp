@@ -176,29 +176,44 @@ TEST_F(WebFlow, APageThatLoadsItselfAgainWaitsForATapOnceThePlayerIsBack)
     EXPECT_EQ(browser().openedOutside.size(), 2);
 }
 
-TEST_F(WebFlow, OnlyThePagesOfTheAppOpen)
+TEST_F(WebFlow, APageNumberOpensItsPageAtOnce)
 {
-    open(PageId::PlayPage);
-    openHelp();
-    const char* strangers[] = {"-1", "0", "47", "68", "9999", "", "x", "31x"};
-    for (const char* number : strangers) {
-        browser().follow(bridge + "a=6&b=" + number);
-        settle();
-        EXPECT_TRUE(browser().isOpen()) << number;
-        EXPECT_EQ(page(), PageId::PlayPage) << number;
-    }
-    EXPECT_EQ(eventLog.filter("bridge address ignored, no page").size(), std::size(strangers));
-
     for (int number = 1; number <= 67; ++number) {
         if (number == 47)
             continue;
-        features().web.showHelpWeb();
+        openHelp();
         browser().follow(bridge + "a=6&b=" + QString::number(number));
         settle();
         EXPECT_FALSE(browser().isOpen()) << number;
+        EXPECT_EQ(page(), PageId(number)) << number;
         features().account.goMainPage();
         settle();
         ASSERT_TRUE(sees("Play")) << number;
+    }
+}
+
+TEST_F(WebFlow, ANumberWithoutAPageGivesAnEmptyOneThatBackLeaves)
+{
+    const std::pair<const char*, PageId> strangers[] = {
+        {"0", PageId(0)},     {"47", PageId(47)},     {"68", PageId(68)},
+        {"-1", PageId::None}, {"9999", PageId(9999)}, {"99999999999", PageId(0)},
+        {"", PageId(0)},      {"x", PageId(0)},       {"31x", PageId(0)},
+    };
+    for (const auto& [number, shown] : strangers) {
+        open(PageId::PlayPage);
+        const QString playTitle = title();
+        openHelp();
+        browser().follow(bridge + "a=6&b=" + number);
+        settle();
+        EXPECT_FALSE(browser().isOpen()) << number;
+        EXPECT_EQ(page(), shown) << number;
+        EXPECT_THAT(texts(), IsEmpty()) << number;
+        EXPECT_EQ(title(), playTitle) << number;
+
+        pressBack();
+        settle();
+        EXPECT_EQ(page(), PageId::MainPage) << number;
+        EXPECT_TRUE(sees("Play")) << number;
     }
 }
 

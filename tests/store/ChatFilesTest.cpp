@@ -42,15 +42,20 @@ protected:
     /// latest rows still in its log.
     void leaveSharedFile(const std::function<void(ChatStore&)>& write)
     {
+        leaveEarlierFile(sharedDb, write);
+    }
+
+    void leaveEarlierFile(const QString& path, const std::function<void(ChatStore&)>& write)
+    {
         const QTemporaryDir earlier;
-        const QString path = earlier.filePath("main.db");
+        const QString written = earlier.filePath("main.db");
         ChatFile file(logs, {[] { return 3; }, [](int) {}});
-        file.open(path);
-        ChatStore shared(file, [this] { return now; });
-        write(shared);
+        file.open(written);
+        ChatStore earlierChat(file, [this] { return now; });
+        write(earlierChat);
         for (const QString suffix : {"", "-wal"})
-            ASSERT_TRUE(QFile::copy(path + suffix, sharedDb + suffix));
-        ASSERT_GT(QFileInfo(sharedDb + "-wal").size(), 0);
+            ASSERT_TRUE(QFile::copy(written + suffix, path + suffix));
+        ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
     }
 
     ChatStore& chat = store.chat;
@@ -61,10 +66,10 @@ protected:
 
 TEST_F(ChatOwners, EachAccountSeesOnlyItsOwnChatAndNobodyKeepsNone)
 {
-    store.useChatOf("alice");
+    store.useChatOf(account("alice"));
     writeChat(chat, "alice");
 
-    store.useChatOf("vasya");
+    store.useChatOf(account("vasya"));
     EXPECT_EQ(seen(), " |  |  | 0");
     EXPECT_FALSE(chat.notSendMess("bob"));
     chat.newMess({.text = "for vasya", .sender = "bob", .partner = "bob"});
@@ -75,26 +80,94 @@ TEST_F(ChatOwners, EachAccountSeesOnlyItsOwnChatAndNobodyKeepsNone)
     EXPECT_EQ(chat.newMess({.text = "waits", .sender = "x", .partner = "bob", .sent = false}), 0);
     chat.newUser("nobody's");
 
-    store.useChatOf("Vasya");
+    store.useChatOf(account("Vasya"));
     EXPECT_EQ(seen(), "bob | for vasya |  | 1");
 
-    store.useChatOf("ALICE");
+    store.useChatOf(account("ALICE"));
     EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1");
     start("ru");
     EXPECT_THAT(chat.notSendMess("bob"), Optional(Field(&MessageRow::text, "later")));
+}
+
+TEST_F(ChatOwners, TheSameLoginOnAnotherHostHasAChatOfItsOwn)
+{
+    const ChatOwner english = account("alice");
+    const ChatOwner russian{"ru.example.org:2058", "alice"};
+    store.useChatOf(english);
+    writeChat(chat, "alice");
+
+    store.useChatOf(russian);
+    EXPECT_EQ(seen(), " |  |  | 0");
+    EXPECT_FALSE(chat.notSendMess("bob"));
+    chat.newMess({.text = "privet", .sender = "bob", .partner = "bob"});
+
+    store.useChatOf({"Quiz.Example.ORG:2058", "Alice"});
+    EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1");
+    store.useChatOf({"quiz.example.org:2059", "alice"});
+    EXPECT_EQ(seen(), " |  |  | 0");
+    store.useChatOf(russian);
+    EXPECT_EQ(seen(), " | privet |  | 1");
+}
+
+TEST_F(ChatOwners, LeavingAHostClosesTheChatOfItsAccountOnly)
+{
+    store.useChatOf(account("alice"));
+    writeChat(chat, "alice");
+    store.useChatOnlyOn("QUIZ.example.org:2058");
+    EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1");
+
+    store.useChatOnlyOn("ru.example.org:2058");
+    EXPECT_EQ(seen(), " |  |  | 0");
+    EXPECT_FALSE(chat.notSendMess("bob"));
+    start();
+    EXPECT_EQ(store.chatPath(), "");
+}
+
+TEST_F(ChatOwners, AnyHostTextNamesAFileInTheFolderOfChats)
+{
+    const QString folder = QFileInfo(storage("db/x")).absolutePath();
+    const QString hosts[] = {"../../elsewhere:2058", "[::1]:2058", "a/b\\c:2058",
+                             QString(300, u'q') + ":2058", QString(299, u'q') + "r:2058"};
+    for (const QString& host : hosts) {
+        store.useChatOf({host, "alice"});
+        chat.newUser(host);
+        const QFileInfo file(store.chatPath());
+        EXPECT_EQ(file.absolutePath(), folder) << host.toStdString();
+        EXPECT_LE(file.fileName().size(), 255 - 30) << host.toStdString();
+        EXPECT_EQ(seen(), host + " |  |  | 0") << "a file of its own: " << host.toStdString();
+    }
+}
+
+TEST_F(ChatOwners, AFileOfTheLoginAloneGoesWholeToTheFirstAccountOfThatLogin)
+{
+    const QString alicesDb = storage("db/main_alice.db");
+    leaveEarlierFile(alicesDb, [](ChatStore& earlier) { writeChat(earlier, "alice"); });
+    leaveSharedFile([](ChatStore& shared) { writeChat(shared, "alice"); });
+    start();
+    store.useChatOf(account("vasya"));
+    EXPECT_EQ(seen(), " |  |  | 0");
+
+    store.useChatOf({"ru.example.org:2058", "ALICE"});
+    EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1");
+    EXPECT_FALSE(QFile::exists(alicesDb));
+    store.useChatOf(account("alice"));
+    EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1") << "the shared file, still hers";
+    EXPECT_FALSE(QFile::exists(sharedDb));
+    store.useChatOf(account("vasya"));
+    EXPECT_EQ(seen(), " |  |  | 0");
 }
 
 TEST_F(ChatOwners, TheSharedFileGoesWholeToTheFirstAccountThatWroteInIt)
 {
     leaveSharedFile([](ChatStore& shared) { writeChat(shared, "alice"); });
     start();
-    store.useChatOf("vasya");
+    store.useChatOf(account("vasya"));
     EXPECT_EQ(seen(), " |  |  | 0");
 
-    store.useChatOf("Alice");
+    store.useChatOf(account("Alice"));
     EXPECT_EQ(seen(), "bob | hi alice,yo,later | troll | 1");
     EXPECT_FALSE(QFile::exists(sharedDb));
-    store.useChatOf("vasya");
+    store.useChatOf(account("vasya"));
     EXPECT_EQ(seen(), " |  |  | 0");
 }
 
@@ -104,20 +177,20 @@ TEST_F(ChatOwners, ASharedFileInWhichNobodyWroteGoesToTheFirstAccount)
         shared.newMess({.text = "welcome", .sender = "bob", .partner = "bob"});
     });
     start();
-    store.useChatOf("vasya");
+    store.useChatOf(account("vasya"));
     EXPECT_EQ(seen(), " | welcome |  | 1");
-    store.useChatOf("alice");
+    store.useChatOf(account("alice"));
     EXPECT_EQ(seen(), " |  |  | 0");
 }
 
 TEST_F(ChatOwners, ALoginTooLongForAFileNameStillHasAChatOfItsOwn)
 {
     const QString longLogin(300, u'ж');
-    store.useChatOf(longLogin);
+    store.useChatOf(account(longLogin));
     writeChat(chat, longLogin);
-    store.useChatOf(QString(299, u'ж') + u'з');
+    store.useChatOf(account(QString(299, u'ж') + u'з'));
     EXPECT_EQ(seen(), " |  |  | 0");
-    store.useChatOf(longLogin.toUpper());
+    store.useChatOf(account(longLogin.toUpper()));
     EXPECT_EQ(seen(), "bob | hi " + longLogin + ",yo,later | troll | 1");
     EXPECT_LE(QFileInfo(store.chatPath()).fileName().size(), 255 - 30);
 }

@@ -9,7 +9,7 @@ protected:
     Chat()
     {
         start();
-        store.useChatOf("anna");
+        store.useChatOf(account("anna"));
     }
 
     qint64 receive(const QString& text, const QString& from = "bob")

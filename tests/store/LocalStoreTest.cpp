@@ -62,7 +62,7 @@ protected:
     }
 
     const QString sharedDb = storage("db/main.db");
-    const QString annasDb = storage("db/main_anna.db");
+    const QString annasDb = storage("db/main_anna@quiz.example.org%3A2058.db");
 };
 
 } // namespace
@@ -70,7 +70,7 @@ protected:
 TEST_F(StoreFiles, TheFirstStartCreatesThemAndLaterOnesLeaveThemAlone)
 {
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     expectChatWorks();
     EXPECT_EQ(QImage::fromData(readFile(storage("PI128")), "PNG"), picture());
 
@@ -89,7 +89,7 @@ TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
     dbVersion = 1;
     start();
     EXPECT_EQ(dbVersion, 3); // Before any file of an account is made.
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     EXPECT_THAT(events, Not(Contains(StartsWith("db "))));
     expectOldMessageKept();
     expectChatWorks();
@@ -98,7 +98,7 @@ TEST_F(StoreFiles, TheFirstVersionIsMigratedInOneStart)
 TEST_F(StoreFiles, AFailedMigrationIsLoggedAndPassed)
 {
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     dbVersion = 2;
     start();
     expectLogged("db change error, table blacklist already exists");
@@ -111,7 +111,7 @@ TEST_F(StoreFiles, AFileLeftBehindItsVersionByAKillIsCompleted)
     sql(sharedDb, {"DROP TABLE users"});
     dbVersion = 3;
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     expectOldMessageKept();
     expectChatWorks();
 }
@@ -125,7 +125,7 @@ TEST_F(StoreFiles, AChatFileThatCouldNotGetItsIndexesStillStoresAndReadsChat)
                   "CREATE TABLE blacklist (date DATETIME, name VARCHAR(20), PRIMARY KEY (name))"});
     dbVersion = 3;
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     {
         const FullDisk full;
         EXPECT_THAT(store.chat.getUsers(), IsEmpty());
@@ -153,7 +153,7 @@ TEST_F(StoreFiles, AChatFileThatCouldNotGetItsIndexesStillStoresAndReadsChat)
 
 TEST_F(StoreFiles, EveryDamagedChatFileIsKeptBesideANewOne)
 {
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     for (const QByteArray number : {"1", "2"}) {
         store.closeAll();
         writeFile(annasDb, number.repeated(5000));
@@ -169,7 +169,7 @@ TEST_F(StoreFiles, DamageDeepInTheChatFileLosesNoNewMessage)
 {
     constexpr int schemaPageSize = 4096;
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     store.closeAll();
     const QByteArray sound = readFile(annasDb);
     const QByteArray damaged = sound.left(schemaPageSize).leftJustified(sound.size(), 'x');
@@ -183,7 +183,7 @@ TEST_F(StoreFiles, AChatFileThatCannotBeOpenedIsNotTakenForDamaged)
 {
     QDir().mkpath(annasDb);
     start();
-    store.useChatOf("anna");
+    store.useChatOf(account("anna"));
     EXPECT_THROW(store.chat.newUser("bob"), SqlError);
     expectLogged("db open error");
     EXPECT_TRUE(QFileInfo(annasDb).isDir());

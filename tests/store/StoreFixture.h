@@ -28,6 +28,9 @@ protected:
         store.createDb(code);
     }
 
+    /// The login on the host that the tests sign in to.
+    static ChatOwner account(const QString& login) { return {"quiz.example.org:2058", login}; }
+
     void expectLogged(const std::string& text)
     {
         EXPECT_THAT(std::exchange(events, {}), testing::Contains(testing::HasSubstr(text)));
