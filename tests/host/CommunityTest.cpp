@@ -170,6 +170,35 @@ TEST_F(Community, NoProfileTextBreaksARecord)
     EXPECT_EQ(rating({"5", "1", "1", byId.split(0, "!").text(2)}), byId) << "the pager's request";
 }
 
+TEST_F(Community, AUniversityThatPlayersAddedLastsAsLongAsOneHoldsIt)
+{
+    const auto join = [this](TestApp& app, const QString& university) {
+        EXPECT_EQ(app.ask("settings", {"", "", university, "", "1", "1"}), "ok#7");
+        return stored("SELECT university FROM players WHERE login = '" + app.login + "'")
+            .toString();
+    };
+    const auto universities = [this] {
+        return stored("SELECT count(*) FROM universities").toInt();
+    };
+    const int invented = universities();
+    QString last;
+    for (int save = 0; save < 50; ++save)
+        last = join(anna, QString("College %1").arg(save));
+    EXPECT_EQ(universities(), invented + 1) << "only the one named last";
+    EXPECT_THAT(boris.ask("getuniver", {last}), Begins("ok#"));
+    EXPECT_EQ(boris.ask("getuniver", {QString::number(last.toInt() - 1)}), "error#20");
+
+    EXPECT_EQ(join(boris, "college 49"), last);
+    join(anna, "Alderwick Medical");
+    EXPECT_EQ(universities(), invented + 1) << "its other member holds it";
+    join(boris, "");
+    EXPECT_EQ(universities(), invented);
+
+    stored("INSERT INTO universities (name, folded) VALUES ('Kept before', 'kept before')");
+    restart();
+    EXPECT_EQ(universities(), invented) << "what older builds kept goes at the start";
+}
+
 TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 {
     const QString id = addQuestion("2*2?");
