@@ -46,6 +46,27 @@ TEST_F(Community, ChatIsRelayedOnlyToThosePresent)
     EXPECT_EQ(anna.ask("getonline", {"boris"}), "ok#26#0");
 }
 
+/// The recipient's app stores every message that it is sent.
+TEST_F(Community, ManySendersPutIntoOneAppNoMoreThanPeopleType)
+{
+    std::list<TestApp*> flooders;
+    for (int sender = 0; sender < 6; ++sender)
+        flooders.push_back(&signUp(QString("flooder%1").arg(sender)));
+    TestApp& carol = signUp("carol");
+    TestApp& dora = signUp("dora");
+    int typed = 0;
+    for (int step = 0; step < 600; ++step) {
+        for (TestApp* flooder : flooders)
+            flooder->ask("sendmess", {"boris", "spam", "2"});
+        if (step % 25 == 0)
+            typed += carol.ask("sendmess", {"dora", "hello", "2"}) == "ok#11#dora#hello";
+        advance(200ms);
+    }
+    EXPECT_LT(boris.take(10).size(), 120) << "fewer than one a second over two minutes";
+    EXPECT_EQ(typed, 24) << "one every five seconds, as a person types, goes through";
+    EXPECT_THAT(dora.take(10), SizeIs(24));
+}
+
 TEST_F(Community, InvitationsStartDuelsAndLeaveEvents)
 {
     const QString before = QString::number(now.toSecsSinceEpoch()) + ".5";
@@ -293,6 +314,30 @@ TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
     EXPECT_EQ(anna.ask("reportqsttask", {"Unclear again"}), "ok#64");
     EXPECT_EQ(recordOf(boris.ask("getuqqsts", {"500"}), 2, "*").size(), 2)
         << "the question answered again is a complaint of its own";
+}
+
+TEST_F(Community, ComplaintsAreHeldToAPersonsPace)
+{
+    options.limits.questionReports = {.perSecond = 1.0 / 60, .burst = 3};
+    restart();
+    const auto complainAbout = [this](int number) {
+        const Fields question =
+            recordOf(anna.ask("starttask", {"1", QString::number(number)}), 2, "!");
+        anna.ask("answertask", {QString::number(question.all().indexOf("right") - 3)});
+        return anna.ask("reportqsttask", {QString(8000, u'x')});
+    };
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(complainAbout(number), "ok#64");
+    EXPECT_EQ(complainAbout(4), "error#17");
+    EXPECT_EQ(anna.ask("reportqsttask", {"Still unclear"}), "error#17");
+    EXPECT_EQ(recordOf(boris.ask("getuqqsts", {"500"}), 2, "*").size(), 3);
+    EXPECT_EQ(stored("SELECT count(*) FROM comments").toInt(), 3);
+
+    advance(60s);
+    EXPECT_EQ(complainAbout(5), "ok#64");
+    EXPECT_EQ(anna.ask("reportqsttask", {"Still unclear"}), "ok#64")
+        << "replacing a complaint stores nothing more, and counts for nothing";
+    EXPECT_EQ(complainAbout(6), "error#17");
 }
 
 TEST_F(Community, TheSymptomSearchRanksByOverlap)
