@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/core/Typed.h"
 
 #include <QFile>
 
@@ -261,6 +262,28 @@ TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
     EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
     advance(1min);
     EXPECT_THAT(neighbour.call({"login", "", "boris", "password"}), Begins("ok#3#"));
+}
+
+/// Every guess spends what the host keeps of its login for a while.
+TEST_F(Accounts, AnUnknownLoginCountsForAsMuchOfItAsTheAppSends)
+{
+    const QString sent(host::typed::login, u'x');
+    QStringList verdicts;
+    for (int guess = 0; guess < 8; ++guess)
+        verdicts += signIn(sent + QString(8000, u'y') + QString::number(guess), "guess");
+    const int checked = options.limits.freeSignInFailuresPerLogin + 1;
+    EXPECT_EQ(verdicts.count("error#10"), checked);
+    EXPECT_EQ(verdicts.count("error#17"), 8 - checked) << "held as one login";
+}
+
+TEST_F(Accounts, APushTokenIsKeptNoLongerThanAPushServiceGivesOne)
+{
+    TestApp& anna = signUp("anna");
+    const QString token = "dGVzdA:APA91b" + QString(150, u'Q');
+    EXPECT_EQ(anna.ask("setos2", {"1", token}), "ok#14");
+    EXPECT_EQ(stored("SELECT push_token FROM players WHERE login = 'anna'"), token);
+    anna.ask("setos2", {"1", QString(8000, u'Q')});
+    EXPECT_EQ(stored("SELECT length(push_token) FROM players WHERE login = 'anna'"), 1024);
 }
 
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
