@@ -81,7 +81,7 @@ void Reviews::report(Request& request, AskedIn place)
         society.answers.fileReport(request.player, place, report);
     }
     ground.db.run("DELETE FROM comments WHERE question = ? AND author = ?", report, request.player);
-    addComment(report, request.player, request.fields.text(0));
+    addComment(report, request.player, typed::withoutDirectionControls(request.fields.text(0)));
     request.reply(ReplyCode::reportSentReply);
 }
 

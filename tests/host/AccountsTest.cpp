@@ -69,7 +69,7 @@ TEST_F(Accounts, RegistrationsFromOneAddressAreLimitedMadeOrRefused)
 
 TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
 {
-    for (const char* login : {"alice", "anna", "nasa", "mary", "sara"})
+    for (const char* login : {"alice", "anna", "nasa", "mary", "sara", "kate"})
         signUp(login);
     const std::pair<QString, int> cases[] = {
         {"аlice", 15},
@@ -100,6 +100,14 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
         // folds to a capital that it takes for a Latin one.
         {"ꭺꮮꭵꮯꭼ", 14},
         {"ꮥꭺꮢꭺ", 14},
+        // The skeleton's kra for a Cyrillic к, typed or given.
+        {"ĸate", 14},
+        {"кате", 14},
+        // Letters that draw as nothing.
+        {"ㅤㅤㅤ", 15},
+        {"ᅟᅟᅟᅟ", 15},
+        {"김민\u3164", 15},
+        {"ﾠﾠﾠ", 15},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {

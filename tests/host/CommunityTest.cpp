@@ -239,7 +239,8 @@ TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 }
 
 /// What the app's inputs let anyone type, counted in UTF-16 units as they count: a character
-/// beyond the first plane that would be cut in two goes whole.
+/// beyond the first plane that would be cut in two goes whole. No text turns the direction of
+/// what follows it, in itself or on the screen after it.
 TEST_F(Community, EveryTextIsKeptToWhatTheAppLetsAnyoneType)
 {
     const QString id = addQuestion("Mine?");
@@ -292,6 +293,10 @@ TEST_F(Community, EveryTextIsKeptToWhatTheAppLetsAnyoneType)
         EXPECT_EQ(keep(typed + "yz"), typed);
         const QString cutInTwo = typed.left(longest - 1) + "🙂";
         EXPECT_EQ(keep(cutInTwo), typed.left(longest - 1)) << longest;
+        EXPECT_EQ(
+            keep("see the \u202Egnp.exe\u202C \u2067file\u2069\u202A\u202B\u202D\u2066\u2068"),
+            "see the gnp.exe file")
+            << longest;
     }
 }
 
@@ -307,6 +312,8 @@ TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
     const Fields report = reports.split(0, "!");
     EXPECT_EQ(report.text(2), "Is K <3.5 in 1-1?");
     EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unclear");
+    anna.ask("reportqsttask", {"Un\u202Eraelc"});
+    EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unraelc");
 
     advance(5min);
     anna.ask("starttask", {"1", "1"});
