@@ -83,7 +83,7 @@ private:
     Directory directory{ground, society};
     Ratings ratings{ground, society, directory};
     QuestionBase questionBase{ground, bank, society};
-    Reviews reviews{ground, society, questionBase};
+    Reviews reviews{ground, society, questionBase, options.limits.questionReports};
     SymptomSearch symptomSearch;
 
     SitePages sitePages{options.packageFolder, ground.language, bank, diseases};

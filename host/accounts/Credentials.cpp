@@ -66,7 +66,8 @@ PlayerId Credentials::ownerOf(const QString& email)
 void Credentials::checkLogin(const QString& login)
 {
     require(loginLength.fits(login), ErrorCode::incorrectLoginLengthError);
-    require(matchesWhole(login, R"([\p{L}0-9_.-]+)") && !mixesScripts(login),
+    require(matchesWhole(login, R"([\p{L}0-9_.-]+)") && !holdsInvisibleLetters(login)
+                && !mixesScripts(login),
             ErrorCode::forbiddenSymbolsError);
     require(login.front().isLetterOrNumber(), ErrorCode::incorrectLoginError);
     require(!HousePlayers::isReserved(login) && society.players.find(login) == 0

@@ -3,6 +3,7 @@
 #include "host/accounts/SenderAddress.h"
 #include "host/core/Phrases.h"
 #include "host/core/Secrets.h"
+#include "host/core/Typed.h"
 
 #include <QFile>
 
@@ -89,10 +90,13 @@ void PasswordSignIn::sendNewPassword(Request& request)
     };
 }
 
-/// The stored login's, so that every spelling of it counts alike.
+/// The stored login's, so that every spelling of it counts alike, or as much of an unknown one as
+/// the app sends, so that a long one keeps no more.
 QString PasswordSignIn::throttleKeyOf(PlayerId player, const QString& login)
 {
-    return (player != 0 ? society.players.loginOf(player) : login.trimmed()).toCaseFolded();
+    return (player != 0 ? society.players.loginOf(player)
+                        : typed::cut(login.trimmed(), typed::login))
+        .toCaseFolded();
 }
 
 /// Every request counts, refused or not, so that e-mails cannot be tried in bulk here either.

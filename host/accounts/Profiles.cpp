@@ -22,10 +22,12 @@ void Profiles::saveSettings(Request& request)
     const auto line = [&request](int field) {
         return typed::cut(request.fields.text(field).simplified(), typed::profileLine);
     };
+    const int before = society.players.get(request.player).universityId;
     ground.db.run("UPDATE players SET first_name = ?, last_name = ?, university = ?, town = ?, "
                   "allow_push = ? WHERE id = ?",
                   line(0), line(1), society.universities.findOrAdd(line(2)), line(3),
                   request.fields.flag(4), request.player);
+    society.universities.left(before);
     request.reply(ReplyCode::settingsSavedReply);
 }
 

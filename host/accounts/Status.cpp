@@ -1,9 +1,14 @@
 #include "host/accounts/Status.h"
 
+#include "host/core/Typed.h"
+
 namespace host {
 namespace {
 
 constexpr bool allowsInvitations = true;
+
+/// Well above the token of any push service, which takes a few hundred characters at most.
+constexpr int longestPushToken = 1024;
 
 Millis momentOf(double unixSeconds)
 {
@@ -74,7 +79,8 @@ void Status::goOnline(Request& request)
 void Status::setPushToken(Request& request)
 {
     ground.db.run("UPDATE players SET platform = ?, push_token = ? WHERE id = ?",
-                  request.fields.integer(0), request.fields.text(1), request.player);
+                  request.fields.integer(0), typed::cut(request.fields.text(1), longestPushToken),
+                  request.player);
     request.acknowledge();
 }
 

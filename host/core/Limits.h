@@ -25,11 +25,13 @@ struct Limits {
     Rate addressCommands{.perSecond = 50, .burst = 300};
     /// Commands that had to wait for one of the two rates above; beyond it the link is closed.
     Rate heldCommands{.perSecond = 1, .burst = 100};
-    /// Chat messages from one player to another; beyond it they are not delivered.
-    Rate chatMessages{.perSecond = 2, .burst = 20};
-    /// Chat messages to one player from all others; beyond it they are not delivered. Its burst
-    /// stays below `frameBacklog`, and its rate below what a link is sent a second.
-    Rate incomingChatMessages{.perSecond = 10, .burst = 50};
+    /// Chat messages from one player to another; beyond it they are not delivered. What a person
+    /// types, and well below the rate below, so that one sender leaves the others room.
+    Rate chatMessages{.perSecond = 0.2, .burst = 10};
+    /// Chat messages to one player from all others; beyond it they are not delivered. What a few
+    /// partners type at once, since the recipient's app stores every message that it is sent; its
+    /// burst stays below `frameBacklog`.
+    Rate incomingChatMessages{.perSecond = 0.5, .burst = 30};
     /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
     int linksPerAddress = 200;
     /// Game links in all; beyond it new ones wait to be taken until one closes. The host lowers it
@@ -70,6 +72,9 @@ struct Limits {
     Millis longestSignInDelay = 30s;
     /// A login or address with no failure for this long starts afresh.
     Millis signInMemory = 15min;
+    /// Complaints about questions from one player, each a question of its own in the reports; more
+    /// are refused with error 17 and not stored.
+    Rate questionReports{.perSecond = 1.0 / 60, .burst = 10};
     /// Recovery letters to one e-mail, and asked for from one address.
     Rate recoveryLettersPerEmail{.perSecond = 1.0 / 3600, .burst = 3};
     Rate recoveryLettersPerAddress{.perSecond = 1.0 / 600, .burst = 10};

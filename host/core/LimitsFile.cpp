@@ -50,6 +50,7 @@ constexpr Setting settings[] = {
     {"recoveryLettersPerEmail", &Limits::recoveryLettersPerEmail},
     {"recoveryLettersPerAddress", &Limits::recoveryLettersPerAddress},
     {"registrationsPerAddress", &Limits::registrationsPerAddress},
+    {"questionReports", &Limits::questionReports},
 };
 
 struct Unit {

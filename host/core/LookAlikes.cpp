@@ -2,8 +2,10 @@
 
 #include <QHash>
 
+#include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +37,8 @@ constexpr LookAlike lookAlikes[] = {
     {u'ᴘ', u'P'},
     {u'ʀ', u'R'},
     {u'ᴛ', u'T'},
+    // The skeleton takes a Cyrillic к for a kra, which is as much a k as the small capital is.
+    {u'ĸ', u'k'},
     // In the app's font the small palochka stands as tall as an l (the skeleton takes it for a
     // dotless i), the dotless j is a j as the dotless i is an i, and the tone six and the n with
     // a left hook pass for a b and an n as the skeleton's hooked letters do.
@@ -166,6 +170,14 @@ QString likenessOf(const QString& login)
         likeness = std::move(next);
     }
     return likeness;
+}
+
+bool holdsInvisibleLetters(const QString& login)
+{
+    const QList<uint> points = login.toUcs4();
+    return std::ranges::any_of(points, [](uint point) {
+        return u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    });
 }
 
 bool mixesScripts(const QString& login)

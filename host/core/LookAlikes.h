@@ -11,6 +11,10 @@ namespace host {
 /// keeps apart read as the plain ones, and "-", "." and "_" as one.
 QString likenessOf(const QString& login);
 
+/// Whether it holds a letter that Unicode lets a font draw as nothing (a default-ignorable code
+/// point), such as the Hangul fillers, so that the login may show as a blank.
+bool holdsInvisibleLetters(const QString& login);
+
 /// Whether the letters come from more than one script, other than those that one language writes
 /// together (Japanese kanji and kana, Korean hangul and hanja). Digits and marks belong to none.
 bool mixesScripts(const QString& login);

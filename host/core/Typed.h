@@ -18,8 +18,13 @@ inline constexpr int proposalAnswer = 100;
 /// The sign-in page's, which holds the longest login that the app sends.
 inline constexpr int login = 50;
 
-/// The text cut to `longest` units as the app's inputs cut it, never between the two halves of a
-/// character beyond the first plane.
+/// The text without the controls that turn the direction of what follows them, embeddings,
+/// overrides and isolates alike, so that no text that one player sends reads backwards to another,
+/// nor turns the text that the app draws after it.
+QString withoutDirectionControls(const QString& text);
+
+/// The text without direction controls, cut to `longest` units as the app's inputs cut it, never
+/// between the two halves of a character beyond the first plane.
 QString cut(const QString& text, int longest);
 
 } // namespace host::typed

@@ -35,6 +35,10 @@ constexpr Invented invented[] = {
     {{"Thornmere Medical", "Яснопольская МА"}, {"Thornmere", "Яснопольск"}},
 };
 
+/// A university that a player added, above the invented ones, and that no player holds.
+constexpr const char* unheldAdded =
+    "id > ? AND NOT EXISTS (SELECT 1 FROM players WHERE university = universities.id)";
+
 /// The app sends names back as it got them, with look-alikes in them.
 QString folded(const QString& name)
 {
@@ -50,6 +54,8 @@ Universities::Universities(Ground& ground) : ground(ground)
             ground.db.run("INSERT OR IGNORE INTO universities VALUES (?, ?, ?, ?)", id++,
                           ground.say(name), folded(ground.say(name)), ground.say(town));
         }
+        // Those of older builds, which kept every name that anyone gave.
+        ground.db.run(QString("DELETE FROM universities WHERE ") + unheldAdded, inventedCount());
     });
 }
 
@@ -72,6 +78,12 @@ int Universities::findOrAdd(const QString& name)
             ErrorCode::universityNotFoundError);
     return ground.db.insert("INSERT INTO universities (name, folded) VALUES (?, ?)", name,
                             folded(name));
+}
+
+void Universities::left(int id)
+{
+    ground.db.run(QString("DELETE FROM universities WHERE id = ? AND ") + unheldAdded, id,
+                  inventedCount());
 }
 
 QStringList Universities::suggest(const QString& typed)

@@ -4,7 +4,9 @@
 
 namespace host {
 
-/// The invented universities, whose ids run from 1, and those that players have added.
+/// The invented universities, whose ids run from 1, and those that players have added. An added one
+/// lasts as long as a player holds it, so that however often a player names a new one, it leaves
+/// only the one that it named last.
 class Universities {
 public:
     explicit Universities(Ground& ground);
@@ -16,6 +18,9 @@ public:
 
     /// Adds a name that is new, and refuses one without a letter. An empty name gives 0.
     int findOrAdd(const QString& name);
+
+    /// A player has left the university: an added one that nobody holds any more goes.
+    void left(int id);
 
     QStringList suggest(const QString& typed);
 

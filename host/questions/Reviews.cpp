@@ -65,7 +65,8 @@ void Reviews::vote(Request& request)
 }
 
 /// The question goes into the reports, with the complaint as its first comment. A further complaint
-/// before the player answers another question replaces it, so that repeating one stores no more.
+/// before the player answers another question replaces it, so that repeating one stores no more,
+/// and only a new one counts for the player's rate.
 void Reviews::report(Request& request, AskedIn place)
 {
     const std::optional<AnswerLog::LastQuestion> last =
@@ -74,11 +75,13 @@ void Reviews::report(Request& request, AskedIn place)
         throw Refusal{ErrorCode::questionNotFoundError};
     int report = last->report;
     if (report == 0) {
+        require(reportsPerPlayer.take(request.player, ground.now()),
+                ErrorCode::serverOverloadError);
         report = base.addFromGame(request.player, QuestionBase::reportsTheme, last->question);
         society.answers.fileReport(request.player, place, report);
     }
     ground.db.run("DELETE FROM comments WHERE question = ? AND author = ?", report, request.player);
-    addComment(report, request.player, request.fields.text(0));
+    addComment(report, request.player, typed::withoutDirectionControls(request.fields.text(0)));
     request.reply(ReplyCode::reportSentReply);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/RateLimit.h"
 #include "host/questions/QuestionBase.h"
 
 namespace host {
@@ -7,8 +8,8 @@ namespace host {
 /// What players say about questions: comments, votes and complaints.
 class Reviews {
 public:
-    Reviews(Ground& ground, Society& society, QuestionBase& base)
-        : ground(ground), society(society), base(base)
+    Reviews(Ground& ground, Society& society, QuestionBase& base, Rate reportsPerPlayer)
+        : ground(ground), society(society), base(base), reportsPerPlayer(reportsPerPlayer)
     {
     }
 
@@ -29,6 +30,7 @@ private:
     Ground& ground;
     Society& society;
     QuestionBase& base;
+    RateLimit<PlayerId> reportsPerPlayer;
 };
 
 } // namespace host

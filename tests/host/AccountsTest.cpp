@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/core/Typed.h"
 
 #include <QFile>
 
@@ -68,7 +69,7 @@ TEST_F(Accounts, RegistrationsFromOneAddressAreLimitedMadeOrRefused)
 
 TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
 {
-    for (const char* login : {"alice", "anna", "nasa", "mary", "sara"})
+    for (const char* login : {"alice", "anna", "nasa", "mary", "sara", "kate"})
         signUp(login);
     const std::pair<QString, int> cases[] = {
         {"аlice", 15},
@@ -99,6 +100,14 @@ TEST_F(Accounts, ALoginThatPassesForAnotherOrMixesScriptsIsRefused)
         // folds to a capital that it takes for a Latin one.
         {"ꭺꮮꭵꮯꭼ", 14},
         {"ꮥꭺꮢꭺ", 14},
+        // The skeleton's kra for a Cyrillic к, typed or given.
+        {"ĸate", 14},
+        {"кате", 14},
+        // Letters that draw as nothing.
+        {"ㅤㅤㅤ", 15},
+        {"ᅟᅟᅟᅟ", 15},
+        {"김민\u3164", 15},
+        {"ﾠﾠﾠ", 15},
     };
     int count = 0;
     for (const auto& [login, code] : cases) {
@@ -261,6 +270,28 @@ TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
     EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
     advance(1min);
     EXPECT_THAT(neighbour.call({"login", "", "boris", "password"}), Begins("ok#3#"));
+}
+
+/// Every guess spends what the host keeps of its login for a while.
+TEST_F(Accounts, AnUnknownLoginCountsForAsMuchOfItAsTheAppSends)
+{
+    const QString sent(host::typed::login, u'x');
+    QStringList verdicts;
+    for (int guess = 0; guess < 8; ++guess)
+        verdicts += signIn(sent + QString(8000, u'y') + QString::number(guess), "guess");
+    const int checked = options.limits.freeSignInFailuresPerLogin + 1;
+    EXPECT_EQ(verdicts.count("error#10"), checked);
+    EXPECT_EQ(verdicts.count("error#17"), 8 - checked) << "held as one login";
+}
+
+TEST_F(Accounts, APushTokenIsKeptNoLongerThanAPushServiceGivesOne)
+{
+    TestApp& anna = signUp("anna");
+    const QString token = "dGVzdA:APA91b" + QString(150, u'Q');
+    EXPECT_EQ(anna.ask("setos2", {"1", token}), "ok#14");
+    EXPECT_EQ(stored("SELECT push_token FROM players WHERE login = 'anna'"), token);
+    anna.ask("setos2", {"1", QString(8000, u'Q')});
+    EXPECT_EQ(stored("SELECT length(push_token) FROM players WHERE login = 'anna'"), 1024);
 }
 
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)

@@ -46,6 +46,27 @@ TEST_F(Community, ChatIsRelayedOnlyToThosePresent)
     EXPECT_EQ(anna.ask("getonline", {"boris"}), "ok#26#0");
 }
 
+/// The recipient's app stores every message that it is sent.
+TEST_F(Community, ManySendersPutIntoOneAppNoMoreThanPeopleType)
+{
+    std::list<TestApp*> flooders;
+    for (int sender = 0; sender < 6; ++sender)
+        flooders.push_back(&signUp(QString("flooder%1").arg(sender)));
+    TestApp& carol = signUp("carol");
+    TestApp& dora = signUp("dora");
+    int typed = 0;
+    for (int step = 0; step < 600; ++step) {
+        for (TestApp* flooder : flooders)
+            flooder->ask("sendmess", {"boris", "spam", "2"});
+        if (step % 25 == 0)
+            typed += carol.ask("sendmess", {"dora", "hello", "2"}) == "ok#11#dora#hello";
+        advance(200ms);
+    }
+    EXPECT_LT(boris.take(10).size(), 120) << "fewer than one a second over two minutes";
+    EXPECT_EQ(typed, 24) << "one every five seconds, as a person types, goes through";
+    EXPECT_THAT(dora.take(10), SizeIs(24));
+}
+
 TEST_F(Community, InvitationsStartDuelsAndLeaveEvents)
 {
     const QString before = QString::number(now.toSecsSinceEpoch()) + ".5";
@@ -170,6 +191,35 @@ TEST_F(Community, NoProfileTextBreaksARecord)
     EXPECT_EQ(rating({"5", "1", "1", byId.split(0, "!").text(2)}), byId) << "the pager's request";
 }
 
+TEST_F(Community, AUniversityThatPlayersAddedLastsAsLongAsOneHoldsIt)
+{
+    const auto join = [this](TestApp& app, const QString& university) {
+        EXPECT_EQ(app.ask("settings", {"", "", university, "", "1", "1"}), "ok#7");
+        return stored("SELECT university FROM players WHERE login = '" + app.login + "'")
+            .toString();
+    };
+    const auto universities = [this] {
+        return stored("SELECT count(*) FROM universities").toInt();
+    };
+    const int invented = universities();
+    QString last;
+    for (int save = 0; save < 50; ++save)
+        last = join(anna, QString("College %1").arg(save));
+    EXPECT_EQ(universities(), invented + 1) << "only the one named last";
+    EXPECT_THAT(boris.ask("getuniver", {last}), Begins("ok#"));
+    EXPECT_EQ(boris.ask("getuniver", {QString::number(last.toInt() - 1)}), "error#20");
+
+    EXPECT_EQ(join(boris, "college 49"), last);
+    join(anna, "Alderwick Medical");
+    EXPECT_EQ(universities(), invented + 1) << "its other member holds it";
+    join(boris, "");
+    EXPECT_EQ(universities(), invented);
+
+    stored("INSERT INTO universities (name, folded) VALUES ('Kept before', 'kept before')");
+    restart();
+    EXPECT_EQ(universities(), invented) << "what older builds kept goes at the start";
+}
+
 TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 {
     const QString id = addQuestion("2*2?");
@@ -189,7 +239,8 @@ TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 }
 
 /// What the app's inputs let anyone type, counted in UTF-16 units as they count: a character
-/// beyond the first plane that would be cut in two goes whole.
+/// beyond the first plane that would be cut in two goes whole. No text turns the direction of
+/// what follows it, in itself or on the screen after it.
 TEST_F(Community, EveryTextIsKeptToWhatTheAppLetsAnyoneType)
 {
     const QString id = addQuestion("Mine?");
@@ -242,6 +293,10 @@ TEST_F(Community, EveryTextIsKeptToWhatTheAppLetsAnyoneType)
         EXPECT_EQ(keep(typed + "yz"), typed);
         const QString cutInTwo = typed.left(longest - 1) + "🙂";
         EXPECT_EQ(keep(cutInTwo), typed.left(longest - 1)) << longest;
+        EXPECT_EQ(
+            keep("see the \u202Egnp.exe\u202C \u2067file\u2069\u202A\u202B\u202D\u2066\u2068"),
+            "see the gnp.exe file")
+            << longest;
     }
 }
 
@@ -257,6 +312,8 @@ TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
     const Fields report = reports.split(0, "!");
     EXPECT_EQ(report.text(2), "Is K <3.5 in 1-1?");
     EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unclear");
+    anna.ask("reportqsttask", {"Un\u202Eraelc"});
+    EXPECT_EQ(boris.ask("getuqcomm", report.all().mid(0, 2)), "ok#83#anna!Unraelc");
 
     advance(5min);
     anna.ask("starttask", {"1", "1"});
@@ -264,6 +321,30 @@ TEST_F(Community, AComplaintFilesTheQuestionLastAnswered)
     EXPECT_EQ(anna.ask("reportqsttask", {"Unclear again"}), "ok#64");
     EXPECT_EQ(recordOf(boris.ask("getuqqsts", {"500"}), 2, "*").size(), 2)
         << "the question answered again is a complaint of its own";
+}
+
+TEST_F(Community, ComplaintsAreHeldToAPersonsPace)
+{
+    options.limits.questionReports = {.perSecond = 1.0 / 60, .burst = 3};
+    restart();
+    const auto complainAbout = [this](int number) {
+        const Fields question =
+            recordOf(anna.ask("starttask", {"1", QString::number(number)}), 2, "!");
+        anna.ask("answertask", {QString::number(question.all().indexOf("right") - 3)});
+        return anna.ask("reportqsttask", {QString(8000, u'x')});
+    };
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(complainAbout(number), "ok#64");
+    EXPECT_EQ(complainAbout(4), "error#17");
+    EXPECT_EQ(anna.ask("reportqsttask", {"Still unclear"}), "error#17");
+    EXPECT_EQ(recordOf(boris.ask("getuqqsts", {"500"}), 2, "*").size(), 3);
+    EXPECT_EQ(stored("SELECT count(*) FROM comments").toInt(), 3);
+
+    advance(60s);
+    EXPECT_EQ(complainAbout(5), "ok#64");
+    EXPECT_EQ(anna.ask("reportqsttask", {"Still unclear"}), "ok#64")
+        << "replacing a complaint stores nothing more, and counts for nothing";
+    EXPECT_EQ(complainAbout(6), "error#17");
 }
 
 TEST_F(Community, TheSymptomSearchRanksByOverlap)

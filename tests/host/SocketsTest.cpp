@@ -421,11 +421,13 @@ TEST_F(Sockets, ManySendersAtOnceLeaveTheRecipientsLinkOpen)
                                    [](const Wire& wire) { return wire.frames.size() == 20; });
     }));
 
+    const host::Rate incoming = options.limits.incomingChatMessages;
+    // Until the recipient's rate has room again.
+    letPass(host::Millis(static_cast<long long>(1000 / incoming.perSecond)));
     friendly.wire.socket.write(friendly.command("sendmess", {"recipient", "hello", "2"}));
     EXPECT_THAT(friendly.wire.await(1), ElementsAre("ok#11#recipient#hello"));
     EXPECT_TRUE(eventually([&] { return recipient.wire.frames.contains("ok#10#friendly#hello"); }));
     EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
-    const host::Rate incoming = options.limits.incomingChatMessages;
     EXPECT_LE(recipient.wire.frames.filter(QRegularExpression("^ok#10#sender")).size(),
               incoming.burst + incoming.perSecond * (1 + span.elapsed() / 1000));
 }
