@@ -32,10 +32,11 @@ struct Limits {
     /// partners type at once, since the recipient's app stores every message that it is sent; its
     /// burst stays below `frameBacklog`.
     Rate incomingChatMessages{.perSecond = 0.5, .burst = 30};
-    /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once.
+    /// Game links from one IPv4 address or IPv6 network of 64 bits; more are closed at once. The
+    /// host lowers it to a quarter of `gameLinksInAll`.
     int linksPerAddress = 200;
-    /// Game links in all; beyond it new ones wait to be taken until one closes. The host lowers it
-    /// to the game's share of its descriptors.
+    /// Game links in all; beyond it a new one closes the longest idle link of the address that has
+    /// the most. The host lowers it to the game's share of its descriptors.
     int gameLinksInAll = 100'000;
     /// Bytes written to the links of one address and not yet taken, beyond which the link that
     /// holds the most of them is closed.
@@ -52,10 +53,14 @@ struct Limits {
     /// For a request to come whole, and for a link to lie idle; then it is closed, with 408. A link
     /// whose peer takes none of a reply for so long, or of what is left once it is closed, is cut.
     Millis webRequestTime = 20s;
-    /// Links to the site from one address; more are closed as soon as they come.
+    /// For a request line with its headers to come whole, from their first byte; then the request
+    /// is refused with 408, and the link closed, so that a peer that trickles holds no link long.
+    Millis webHeadTime = 5s;
+    /// Links to the site from one address; more are closed as soon as they come. The host lowers
+    /// it to a quarter of `webLinksInAll`.
     int webLinksPerAddress = 100;
-    /// Links to the site in all; beyond it new ones wait to be taken until one closes. The host
-    /// lowers it to the site's share of its descriptors.
+    /// Links to the site in all; beyond it a new one closes the longest idle link of the address
+    /// that has the most. The host lowers it to the site's share of its descriptors.
     int webLinksInAll = 100'000;
     /// Question proposals from one address; more are refused with 429 and not stored.
     Rate proposalsPerAddress{.perSecond = 1.0 / 30, .burst = 20};

@@ -38,6 +38,7 @@ constexpr Setting settings[] = {
     {"longestWebHead", &Limits::longestWebHead},
     {"longestWebBody", &Limits::longestWebBody},
     {"webRequestTime", &Limits::webRequestTime},
+    {"webHeadTime", &Limits::webHeadTime},
     {"webLinksPerAddress", &Limits::webLinksPerAddress},
     {"webLinksInAll", &Limits::webLinksInAll},
     {"proposalsPerAddress", &Limits::proposalsPerAddress},

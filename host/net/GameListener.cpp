@@ -85,6 +85,11 @@ public:
     QHostAddress peerAddress() const override { return socket->peerAddress(); }
     QHostAddress hostAddress() const override { return socket->localAddress(); }
     bool isIdle() const { return pacer.backlog() == 0; }
+    /// Since its last command; a link whose command is under way is not idle.
+    Millis idleFor() const
+    {
+        return dispatcher.isReady(id) ? Millis(sinceCommand.elapsed()) : Millis(0);
+    }
     qint64 untaken() const { return counted; }
     const QHostAddress& holder() const { return holderAddress; }
 
@@ -229,12 +234,13 @@ bool GameListener::isIdle() const
     return std::ranges::all_of(sockets, &Socket::isIdle);
 }
 
-std::function<void()> GameListener::accept(QTcpSocket* socket, const QHostAddress& holder)
+LinkIntake::Taken GameListener::accept(QTcpSocket* socket, const QHostAddress& holder)
 {
     const auto entry =
         sockets.emplace(sockets.end(), socket, holder, dispatcher, frameGap, limits,
                         [this, holder](qint64 change) { countUnread(holder, change); });
-    return [this, entry] { sockets.erase(entry); };
+    return {.forget = [this, entry] { sockets.erase(entry); },
+            .idleFor = [entry] { return entry->idleFor(); }};
 }
 
 /// Closes the links that hold the most bytes until the address is within its limit again, so that

@@ -13,8 +13,9 @@ namespace host {
 ///
 /// A socket is read only while its earlier replies have gone out and the dispatcher takes its
 /// commands: otherwise the bytes wait in the kernel, and the peer's writes stall. Each address
-/// holds a bounded number of sockets, and a socket that sends no command for long is closed, so
-/// that idle links do not use up the process's descriptors.
+/// holds a bounded number of sockets, and a socket that sends no command for long is closed, or
+/// sooner for a newcomer when the sockets fill their share, so that idle links do not use up the
+/// process's descriptors.
 class GameListener {
 public:
     GameListener(Dispatcher& dispatcher, Millis frameGap, const Limits& limits);
@@ -31,7 +32,7 @@ public:
 private:
     class Socket;
 
-    std::function<void()> accept(QTcpSocket* socket, const QHostAddress& holder);
+    LinkIntake::Taken accept(QTcpSocket* socket, const QHostAddress& holder);
     void countUnread(const QHostAddress& holder, qint64 change);
 
     Dispatcher& dispatcher;

@@ -32,6 +32,9 @@ public:
     /// Whether part of a request has come.
     bool hasBegun() const { return at.stage != Stage::head || at.headSize > 0; }
 
+    /// Whether the request line and headers of the request that has begun have come whole.
+    bool hasHead() const { return at.stage != Stage::head; }
+
     /// Whether the client waits for a go-ahead before it sends the body. True once a request.
     bool takeContinue();
 

@@ -55,6 +55,10 @@ WebLink::WebLink(QTcpSocket* socket, const Limits& limits, const Routes::Respond
     deadline.setInterval(limits.webRequestTime);
     deadline.callOnTimeout([this] { timeOut(); });
     deadline.start();
+    headDeadline.setSingleShot(true);
+    headDeadline.setInterval(limits.webHeadTime);
+    headDeadline.callOnTimeout([this] { refuse(WebResponse::timedOut); });
+    sinceAnswer.start();
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { read(); });
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this] { noteProgress(); });
     // Bytes may have come while it waited to be taken.
@@ -80,6 +84,7 @@ void WebLink::read()
         const std::optional<HttpRequest> request = reader.take(unread);
         if (!wasBegun && reader.hasBegun())
             deadline.start();
+        timeHead();
         if (const std::optional<WebResponse::Status> refusal = reader.refusal())
             return refuse(*refusal);
         if (reader.takeContinue())
@@ -87,6 +92,16 @@ void WebLink::read()
         if (request)
             return answer(*request);
     }
+}
+
+/// A head runs against a clock of its own from its first byte until it is whole, so that a peer
+/// that sends it a byte at a time holds its link for a few seconds at most.
+void WebLink::timeHead()
+{
+    if (!reader.hasBegun() || reader.hasHead())
+        headDeadline.stop();
+    else if (!headDeadline.isActive())
+        headDeadline.start();
 }
 
 void WebLink::resume()
@@ -101,6 +116,7 @@ void WebLink::answer(const HttpRequest& request)
                                           .body = request.body,
                                           .peer = socket->peerAddress()});
     send(encoded(response, request.method != "HEAD", request.keepsAlive));
+    sinceAnswer.start();
     if (request.keepsAlive)
         deadline.start();
     else
@@ -163,6 +179,7 @@ void WebLink::timeOut()
 /// request has.
 void WebLink::close()
 {
+    headDeadline.stop();
     stage = Stage::closing;
     deadline.start();
     endOnceSent();

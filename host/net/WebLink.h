@@ -5,6 +5,7 @@
 #include "host/net/ReadLater.h"
 #include "host/net/StreamEnd.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -28,6 +29,10 @@ public:
     /// The bytes written that the peer has not taken.
     qint64 unsentBytes() const { return socket->bytesToWrite(); }
 
+    /// Since it came or its last request was answered: a request that is still coming counts for
+    /// nothing, since one that trickles makes no progress.
+    Millis idleFor() const { return Millis(sinceAnswer.elapsed()); }
+
 private:
     enum class Stage {
         open,
@@ -38,6 +43,7 @@ private:
     };
 
     void read();
+    void timeHead();
     void resume();
     void answer(const HttpRequest& request);
     QUrl addressOf(const QByteArray& target) const;
@@ -55,6 +61,9 @@ private:
     HttpReader reader;
     QByteArray unread;
     QTimer deadline;
+    /// Runs while a request's head has begun and is not whole.
+    QTimer headDeadline;
+    QElapsedTimer sinceAnswer;
     Stage stage = Stage::open;
     ReadLater readLater{[this] { read(); }};
     StreamEnd streamEnd;

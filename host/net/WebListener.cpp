@@ -27,10 +27,11 @@ qint64 WebListener::unsentBytes() const
         [](qint64 sum, const WebLink& link) { return sum + link.unsentBytes(); });
 }
 
-std::function<void()> WebListener::accept(QTcpSocket* socket)
+LinkIntake::Taken WebListener::accept(QTcpSocket* socket)
 {
     const auto entry = links.emplace(links.end(), socket, limits, respond);
-    return [this, entry] { links.erase(entry); };
+    return {.forget = [this, entry] { links.erase(entry); },
+            .idleFor = [entry] { return entry->idleFor(); }};
 }
 
 } // namespace host

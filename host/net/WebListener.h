@@ -27,7 +27,7 @@ public:
     qint64 unsentBytes() const;
 
 private:
-    std::function<void()> accept(QTcpSocket* socket);
+    LinkIntake::Taken accept(QTcpSocket* socket);
 
     const Limits& limits;
     Routes::Responder respond;

@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -556,4 +557,64 @@ TEST_F(WebLinks, AnAddressAtItsLimitOfLinksIsRefusedAndAnotherIsNot)
     ASSERT_TRUE(eventually([this] { return listener->linkCount() == 3; }));
     const std::unique_ptr<QTcpSocket> again = open(QHostAddress::LocalHost, request);
     EXPECT_TRUE(eventually([&] { return isServed(*again); })) << "a link that left counts no more";
+}
+
+TEST_F(WebLinks, AnAddressHoldsAQuarterOfAFullShareAndItsTricklingLinksAreTheFirstToGo)
+{
+    limits.webLinksInAll = 8;
+    listen();
+    const auto from = [](int address) { return QHostAddress(QString("127.0.2.%1").arg(address)); };
+    const auto isOpen = [](const auto& socket) {
+        return socket->state() == QTcpSocket::ConnectedState;
+    };
+    // Each keeps its head coming, a byte at a time, and never ends it.
+    std::vector<std::unique_ptr<QTcpSocket>> tricklers;
+    for (int link = 0; link < 5; ++link)
+        tricklers.push_back(open(from(1), "GET /page HT"));
+    QTimer trickle;
+    trickle.callOnTimeout([&tricklers] {
+        for (const auto& socket : tricklers)
+            socket->write("T");
+    });
+    trickle.start(50ms);
+    ASSERT_TRUE(eventually([&] { return std::ranges::count_if(tricklers, isOpen) == 2; }))
+        << "two links are a quarter of the share";
+    letPass(100ms);
+
+    const QByteArray request = "GET /page HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> served;
+    for (const int address : {2, 2, 3, 3, 4, 4})
+        served.push_back(open(from(address), request));
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(served, [](const auto& socket) { return isServed(*socket); });
+    }));
+    letPass(300ms); // Idle for longer than a trickler's last byte.
+
+    const std::unique_ptr<QTcpSocket> newcomer = open(from(5), request);
+    EXPECT_TRUE(eventually([&] { return isServed(*newcomer); }, promptly)) << "the share was full";
+    EXPECT_EQ(std::ranges::count_if(tricklers, isOpen), 1);
+    EXPECT_TRUE(std::ranges::all_of(served, isOpen));
+}
+
+TEST_F(WebLinks, AHeadThatTricklesIsRefusedInItsOwnTime)
+{
+    limits.webHeadTime = 300ms;
+    listen();
+    const std::unique_ptr<QTcpSocket> trickler =
+        open(QHostAddress::LocalHost, "GET /page HTTP/1.1\r\n");
+    QTimer trickle;
+    trickle.callOnTimeout([&trickler] { trickler->write("X-A: b\r\n"); });
+    trickle.start(50ms);
+    QElapsedTimer lasted;
+    lasted.start();
+    EXPECT_TRUE(eventually([&] { return trickler->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_LT(Millis(lasted.elapsed()), limits.webHeadTime + promptly);
+    EXPECT_THAT(trickler->readAll(), Begins("HTTP/1.1 408 Request Timeout\r\n"));
+
+    const std::unique_ptr<QTcpSocket> prompt =
+        open(QHostAddress::LocalHost, "GET /page HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(eventually([&] { return isServed(*prompt); }));
+    letPass(500ms);
+    EXPECT_EQ(prompt->state(), QTcpSocket::ConnectedState)
+        << "a link that waits between requests has the time of an idle link";
 }

@@ -603,35 +603,68 @@ TEST_F(Sockets, ALinkCutForItsWaitingFramesIsAtOnceNobodysAndEndsAfterThem)
     EXPECT_EQ(recipient.wire.frames.filter(QRegularExpression("^ok#61#")), recipient.wire.frames);
 }
 
-TEST_F(Sockets, LinksBeyondAllThatFitWaitUntilOneCloses)
+TEST_F(Sockets, AnAddressHoldsAQuarterOfAFullShareAndANewcomerClosesTheLongestIdleLinkOfTheMost)
 {
-    options.limits.gameLinksInAll = 3;
+    options.limits.gameLinksInAll = 8;
     restart();
     host->listen();
     std::list<Wire> links;
-    for (int link = 0; link < 3; ++link)
-        links.emplace_back(host->gamePort(), getConfig,
-                           QHostAddress(QString("127.0.2.%1").arg(link)));
-    for (Wire& link : links)
+    const auto open = [&](int address) -> Wire& {
+        Wire& link = links.emplace_back(host->gamePort(), getConfig,
+                                        QHostAddress(QString("127.0.2.%1").arg(address)));
         EXPECT_THAT(link.await(1), ElementsAre("ok#13#"));
-    Wire waiting(host->gamePort(), getConfig, QHostAddress("127.0.3.1"));
-    letPass(300ms);
-    EXPECT_THAT(waiting.frames, testing::IsEmpty()) << "it waits in the kernel's queue";
+        letPass(10ms); // So that no two links are idle for as long.
+        return link;
+    };
+    open(1); // Idle the longest, though alone on its address.
+    Wire& busy = open(2);
+    const Wire& idle = open(2);
+    Wire beyond(host->gamePort(), getConfig, QHostAddress("127.0.2.2"));
+    EXPECT_TRUE(eventually([&] { return beyond.socket.state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_THAT(beyond.frames, testing::IsEmpty()) << "two links are a quarter of the share";
+    for (const int address : {3, 3, 4, 4, 5})
+        open(address);
+    busy.socket.write(getConfig);
+    ASSERT_THAT(busy.await(2), ElementsAre("ok#13#", "ok#13#"));
 
-    links.front().socket.disconnectFromHost();
-    EXPECT_THAT(waiting.await(1), ElementsAre("ok#13#"));
+    Wire newcomer(host->gamePort(), getConfig, QHostAddress("127.0.2.6"));
+    EXPECT_THAT(newcomer.await(1), ElementsAre("ok#13#")) << "the share was full";
+    eventually([&] { return idle.socket.state() == QTcpSocket::UnconnectedState; });
+    int position = 0;
+    for (const Wire& link : links) {
+        const auto expected =
+            &link == &idle ? QTcpSocket::UnconnectedState : QTcpSocket::ConnectedState;
+        EXPECT_EQ(link.socket.state(), expected) << "link " << position++;
+    }
 }
 
-/// Links that connect from three addresses and send nothing.
-std::list<QTcpSocket> idleLinks(quint16 port, int count)
+/// Links that connect from the addresses in turn and send nothing.
+std::list<QTcpSocket> idleLinks(quint16 port, int count,
+                                const QStringList& addresses = {"127.0.3.1", "127.0.3.2",
+                                                                "127.0.3.3"})
 {
     std::list<QTcpSocket> links;
     for (int link = 0; link < count; ++link) {
         QTcpSocket& socket = links.emplace_back();
-        socket.bind(QHostAddress(QString("127.0.3.%1").arg(1 + link % 3)));
+        socket.bind(QHostAddress(addresses[link % addresses.size()]));
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
     return links;
+}
+
+bool answersGetConfig(quint16 port, const QHostAddress& from, host::Millis patience)
+{
+    const Wire game(port, encodeFrame("getconfig"), from);
+    return eventually([&] { return game.frames.contains("ok#13#"); }, patience);
+}
+
+bool servesPage(quint16 port, const QHostAddress& from, host::Millis patience)
+{
+    QTcpSocket web;
+    web.bind(from);
+    web.connectToHost(QHostAddress::LocalHost, port);
+    web.write("GET /app_html/inet_test.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return eventually([&] { return web.peek(15) == "HTTP/1.1 200 OK"; }, patience);
 }
 
 TEST(Descriptors, IdleLinksOfOnePortLeaveTheOtherRoom)
@@ -640,15 +673,21 @@ TEST(Descriptors, IdleLinksOfOnePortLeaveTheOtherRoom)
     const QHostAddress newcomer("127.0.3.4");
     std::list<QTcpSocket> idleWeb = idleLinks(host.httpPort, 280);
     letPass(500ms);
-    Wire game(host.gamePort, encodeFrame("getconfig"), newcomer);
-    EXPECT_TRUE(eventually([&] { return game.frames.contains("ok#13#"); }, 2 * promptly));
+    EXPECT_TRUE(answersGetConfig(host.gamePort, newcomer, 2 * promptly));
 
     idleWeb.clear();
     std::list<QTcpSocket> idleGame = idleLinks(host.gamePort, 300);
     letPass(500ms);
-    QTcpSocket web;
-    web.bind(newcomer);
-    web.connectToHost(QHostAddress::LocalHost, host.httpPort);
-    web.write("GET /app_html/inet_test.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    EXPECT_TRUE(eventually([&] { return web.peek(15) == "HTTP/1.1 200 OK"; }, 2 * promptly));
+    EXPECT_TRUE(servesPage(host.httpPort, newcomer, 2 * promptly));
+}
+
+TEST(Descriptors, OneAddressFullOfIdleLinksLeavesAnotherAnsweredOnEitherPort)
+{
+    HostProcess host(128);
+    std::list<QTcpSocket> idleGame = idleLinks(host.gamePort, 150, {"127.0.3.5"});
+    std::list<QTcpSocket> idleWeb = idleLinks(host.httpPort, 150, {"127.0.3.5"});
+    letPass(500ms);
+    const QHostAddress newcomer("127.0.3.6");
+    EXPECT_TRUE(answersGetConfig(host.gamePort, newcomer, promptly));
+    EXPECT_TRUE(servesPage(host.httpPort, newcomer, promptly));
 }
