@@ -527,7 +527,9 @@ TEST_F(Sockets, TheLinksThatTakeNothingGoBeforeTheirAddressHoldsTooMuch)
     constexpr int messages = 20'000;
     sender.wire.socket.write(sender.command("sendmess", {"sink", text, "2"}).repeated(messages));
 
-    ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == messages; }));
+    // Under the sanitizers the host takes about 25 s to answer them all.
+    constexpr auto patience = std::chrono::seconds(90);
+    ASSERT_TRUE(eventually([&] { return sender.wire.frames.size() == messages; }, patience));
     // A peer that takes nothing may never hear of the close, so the host's word is the test.
     EXPECT_TRUE(eventually([&] { return closedForTheirAddress.count() == 3; }))
         << "each took nothing, and their address held more than its share";
