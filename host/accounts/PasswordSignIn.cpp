@@ -60,12 +60,17 @@ void PasswordSignIn::login(Request& request)
     const PlayerId player = society.players.find(login);
     require(player == 0 || !society.players.get(player).isHouse, ErrorCode::loginDeniedError);
     require(!login.trimmed().isEmpty() && !password.isEmpty(), ErrorCode::wrongCredentialsError);
-    throttle.admit(request, throttleKeyOf(player, login));
+    const SignInThrottle::Attempt attempt = throttle.admit(request, throttleKeyOf(player, login));
+    if (player == 0)
+        throttle.failed(attempt);
     require(player != 0, ErrorCode::wrongCredentialsError);
-    request.slowWork = [this, player, hashes = hashesOf(player), password]() -> Handler {
+    request.slowWork = [this, player, hashes = hashesOf(player), password,
+                        passed = attempt.passed]() -> Handler {
         for (const QString& hash : {hashes.password, hashes.recovery}) {
-            if (PasswordHasher::matches(hash, password))
+            if (PasswordHasher::matches(hash, password)) {
+                *passed = true;
                 return [=, this](Request& request) { finishLogin(request, player, hash); };
+            }
         }
         throw Refusal{ErrorCode::wrongCredentialsError};
     };
@@ -133,7 +138,6 @@ void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QStrin
         Sessions(ground.db).closeAll(player);
         ground.peers.forget(player);
     }
-    throttle.succeeded(request, throttleKeyOf(player, {}));
     status.signIn(request, player, ReplyCode::loginReply);
 }
 

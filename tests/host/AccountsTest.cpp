@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/RealTime.h"
 
 #include <QFile>
 
@@ -221,7 +222,21 @@ TEST_F(AccountsUnderGuessing, AboutTenGuessesInTenSecondsAreCheckedAndTheRestHel
         host->disconnect(guesser->id);
     advance(options.limits.longestSignInDelay);
     EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
-    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the owner's sign-in wiped the failures";
+    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the last wait is over";
+}
+
+TEST_F(AccountsUnderGuessing, TheOwnersSignInGivesAGuesserElsewhereNothing)
+{
+    guessFor(10s);
+    advance(options.limits.longestSignInDelay);
+    TestApp& owner = connect();
+    owner.address = QHostAddress("10.0.1.1");
+    EXPECT_THAT(owner.call({"login", "", "anna", "password"}), Begins("ok#3#"));
+
+    TestApp& guesser = *guessers.front();
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "error#10") << "the last wait is over";
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "error#17")
+        << "the guesses before it still count";
 }
 
 TEST_F(AccountsUnderGuessing, TheOwnerRetryingEveryThreeSecondsGetsInWithinTheLongestWait)
@@ -261,6 +276,46 @@ TEST_F(Accounts, GuessesFromOneAddressAtManyLoginsAreSlowedForItAlone)
     EXPECT_THAT(signIn("boris", "password"), Begins("ok#3#")) << "others are not held up";
     advance(1min);
     EXPECT_THAT(neighbour.call({"login", "", "boris", "password"}), Begins("ok#3#"));
+}
+
+TEST_F(Accounts, ARightPasswordForgivesTheTyposOfItsLoginAtItsAddress)
+{
+    options.limits.freeSignInFailuresPerAddress = 2;
+    restart();
+    const QStringList students{"anna", "boris", "carol"};
+    for (const QString& student : students)
+        signUp(student);
+    const auto signInOnCampus = [this](const QString& login, const QString& password) {
+        TestApp& app = connect();
+        app.address = QHostAddress("10.0.0.1");
+        return app.call({"login", "", login, password});
+    };
+    for (const QString& student : students) {
+        EXPECT_EQ(signInOnCampus(student, "typo"), "error#10");
+        EXPECT_EQ(signInOnCampus(student, "typo"), "error#10");
+        EXPECT_THAT(signInOnCampus(student, "password"), Begins("ok#3#")) << student.toStdString();
+    }
+}
+
+TEST_F(Accounts, AGuessWhoseLinkClosesAsItIsCheckedCountsAllTheSame)
+{
+    options.limits.freeSignInFailuresPerLogin = 0;
+    options.limits.firstSignInDelay = options.limits.longestSignInDelay;
+    signUp("anna");
+    options.hashInBackground = true;
+    restart();
+    TestApp& guesser = connect();
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "no reply");
+    host->disconnect(guesser.id);
+    ASSERT_TRUE(eventually([this] { return host->isIdle(); }));
+    EXPECT_EQ(signIn("anna", "password"), "error#17");
+
+    advance(options.limits.longestSignInDelay);
+    TestApp& owner = connect();
+    EXPECT_EQ(owner.call({"login", "", "anna", "password"}), "no reply") << "its hashing began";
+    ASSERT_TRUE(eventually([&owner] { return !owner.inbox.isEmpty(); }));
+    EXPECT_THAT(owner.inbox.first(), Begins("ok#3#"))
+        << "the check that ended is under way no more";
 }
 
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
