@@ -64,12 +64,15 @@ void PasswordSignIn::login(Request& request)
     if (player == 0)
         throttle.failed(attempt);
     require(player != 0, ErrorCode::wrongCredentialsError);
-    request.slowWork = [this, player, hashes = hashesOf(player), password,
-                        passed = attempt.passed]() -> Handler {
+    const Hashes hashes = hashesOf(player);
+    if (checked.vouchFor(request.connection, player, password, hashes.password))
+        return finishLogin(request, player, password, hashes.password);
+    request.slowWork = [this, player, hashes, password, passed = attempt.passed]() -> Handler {
         for (const QString& hash : {hashes.password, hashes.recovery}) {
             if (PasswordHasher::matches(hash, password)) {
                 *passed = true;
-                return [=, this](Request& request) { finishLogin(request, player, hash); };
+                return
+                    [=, this](Request& request) { finishLogin(request, player, password, hash); };
             }
         }
         throw Refusal{ErrorCode::wrongCredentialsError};
@@ -129,7 +132,8 @@ PasswordSignIn::Hashes PasswordSignIn::hashesOf(PlayerId player)
 }
 
 /// The hashes may have changed while the password was being checked.
-void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QString& matchedHash)
+void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QString& password,
+                                 const QString& matchedHash)
 {
     const Hashes hashes = hashesOf(player);
     if (matchedHash != hashes.password) {
@@ -139,6 +143,7 @@ void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QStrin
         ground.peers.forget(player);
     }
     status.signIn(request, player, ReplyCode::loginReply);
+    checked.remember(request.connection, player, password, matchedHash);
 }
 
 void PasswordSignIn::startRecovery(PlayerId player, const QString& hash)

@@ -318,6 +318,25 @@ TEST_F(Accounts, AGuessWhoseLinkClosesAsItIsCheckedCountsAllTheSame)
         << "the check that ended is under way no more";
 }
 
+TEST_F(Accounts, ASignInSentAgainWhileItWaitedIsNotHashedAgainButNoOtherOneIsLetIn)
+{
+    signUp("anna");
+    options.hashInBackground = true;
+    restart();
+    TestApp& app = connect();
+    const QStringList signIn{"login", "", "anna", "password"};
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ(app.call(signIn), "no reply");
+    ASSERT_TRUE(eventually([&app] { return !app.inbox.isEmpty(); }));
+    EXPECT_EQ(app.take(3).size(), 3) << "the copies were let in as the first came";
+    app.inbox.clear(); // What the sign-ins pushed.
+
+    EXPECT_EQ(app.call({"login", "", "anna", "wrong"}), "no reply") << "it is hashed";
+    ASSERT_TRUE(eventually([&app] { return !app.inbox.isEmpty(); }));
+    EXPECT_EQ(app.inbox.takeFirst(), "error#10");
+    EXPECT_EQ(connect().call(signIn), "no reply") << "hashed on a link of its own";
+}
+
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)
 {
     TestApp& anna = signUp("anna");
