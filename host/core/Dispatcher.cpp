@@ -234,11 +234,11 @@ void Dispatcher::startWaitingWork()
         const std::function<Handler()> work = std::exchange(request.slowWork, {});
         // Work whose connection has closed while it waited is dropped.
         if (inboxes.contains(request.connection))
-            begin(std::move(request), work);
+            beginWork(std::move(request), work);
     }
 }
 
-void Dispatcher::begin(Request request, const std::function<Handler()>& work)
+void Dispatcher::beginWork(Request request, const std::function<Handler()>& work)
 {
     if (request.beginSlowWork && !carryOut(request, request.beginSlowWork)) {
         inboxes.at(request.connection).waitsForSlowWork = false;
@@ -247,12 +247,12 @@ void Dispatcher::begin(Request request, const std::function<Handler()>& work)
     ++workUnderway;
     workers.start([this, request, work] {
         QMetaObject::invokeMethod(
-            &mainThread, [this, request, rest = outcomeOf(work)] { finish(request, rest); },
+            &mainThread, [this, request, rest = outcomeOf(work)] { finishWork(request, rest); },
             Qt::QueuedConnection);
     });
 }
 
-void Dispatcher::finish(const Request& request, const Handler& rest)
+void Dispatcher::finishWork(const Request& request, const Handler& rest)
 {
     --workUnderway;
     if (request.endSlowWork)

@@ -66,8 +66,8 @@ private:
     void startSlowWork(Request request);
     void doSlowWorkInPlace(Request request);
     void startWaitingWork();
-    void begin(Request request, const std::function<Handler()>& work);
-    void finish(const Request& request, const Handler& rest);
+    void beginWork(Request request, const std::function<Handler()>& work);
+    void finishWork(const Request& request, const Handler& rest);
     void resume(const Request& request, const Handler& rest);
     void sendAtOnce(ConnectionId id, const QString& frame);
 
