@@ -13,7 +13,7 @@ SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
 SignInThrottle::Attempt SignInThrottle::admit(Request& request, const QString& login)
 {
     const Millis now = ground.now();
-    const Attempt attempt{login, addressOf(request)};
+    Attempt attempt{login, addressOf(request)};
     hold(attempt, now);
     request.slowWorkPriority = priorityOf(attempt, now);
     request.beginSlowWork = [this, attempt](Request&) { begin(attempt); };
