@@ -61,12 +61,20 @@ void PasswordSignIn::login(Request& request)
     const PlayerId player = society.players.find(login);
     require(player == 0 || !society.players.get(player).isHouse, ErrorCode::loginDeniedError);
     require(!login.trimmed().isEmpty() && !password.isEmpty(), ErrorCode::wrongCredentialsError);
-    throttle.admit(request, throttleKeyOf(player, login));
+    const SignInThrottle::Attempt attempt = throttle.admit(request, throttleKeyOf(player, login));
+    if (player == 0)
+        throttle.failed(attempt);
     require(player != 0, ErrorCode::wrongCredentialsError);
-    request.slowWork = [this, player, hashes = hashesOf(player), password]() -> Handler {
+    const Hashes hashes = hashesOf(player);
+    if (checked.vouchFor(request.connection, player, password, hashes.password))
+        return finishLogin(request, player, password, hashes.password);
+    request.slowWork = [this, player, hashes, password, passed = attempt.passed]() -> Handler {
         for (const QString& hash : {hashes.password, hashes.recovery}) {
-            if (PasswordHasher::matches(hash, password))
-                return [=, this](Request& request) { finishLogin(request, player, hash); };
+            if (PasswordHasher::matches(hash, password)) {
+                *passed = true;
+                return
+                    [=, this](Request& request) { finishLogin(request, player, password, hash); };
+            }
         }
         throw Refusal{ErrorCode::wrongCredentialsError};
     };
@@ -128,7 +136,8 @@ PasswordSignIn::Hashes PasswordSignIn::hashesOf(PlayerId player)
 }
 
 /// The hashes may have changed while the password was being checked.
-void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QString& matchedHash)
+void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QString& password,
+                                 const QString& matchedHash)
 {
     const Hashes hashes = hashesOf(player);
     if (matchedHash != hashes.password) {
@@ -137,8 +146,8 @@ void PasswordSignIn::finishLogin(Request& request, PlayerId player, const QStrin
         Sessions(ground.db).closeAll(player);
         ground.peers.forget(player);
     }
-    throttle.succeeded(request, throttleKeyOf(player, {}));
     status.signIn(request, player, ReplyCode::loginReply);
+    checked.remember(request.connection, player, password, matchedHash);
 }
 
 void PasswordSignIn::startRecovery(PlayerId player, const QString& hash)

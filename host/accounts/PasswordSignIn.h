@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/accounts/CheckedPasswords.h"
 #include "host/accounts/Credentials.h"
 #include "host/accounts/SignInThrottle.h"
 #include "host/accounts/Status.h"
@@ -12,7 +13,7 @@ public:
     PasswordSignIn(const Options& options, Ground& ground, Society& society, Status& status)
         : hasher(options.hasher), outboxPath(options.dataFolder + "/outbox.txt"), ground(ground),
           society(society), status(status), credentials(ground, society),
-          throttle(options.limits, ground), limits(options.limits),
+          throttle(options.limits, ground), checked(ground.peers), limits(options.limits),
           lettersPerEmail(limits.recoveryLettersPerEmail),
           lettersPerAddress(limits.recoveryLettersPerAddress),
           registrationsPerAddress(limits.registrationsPerAddress)
@@ -35,7 +36,8 @@ private:
     void limitRegistrations(Request& request);
     void limitLetters(Request& request, const QString& email);
     Hashes hashesOf(PlayerId player);
-    void finishLogin(Request& request, PlayerId player, const QString& matchedHash);
+    void finishLogin(Request& request, PlayerId player, const QString& password,
+                     const QString& matchedHash);
     void startRecovery(PlayerId player, const QString& hash);
     void post(const QString& letter) const;
 
@@ -46,6 +48,7 @@ private:
     Status& status;
     Credentials credentials;
     SignInThrottle throttle;
+    CheckedPasswords checked;
     const Limits& limits;
     RateLimit<QString> lettersPerEmail;
     RateLimit<QHostAddress> lettersPerAddress;

@@ -10,64 +10,122 @@ SignInThrottle::SignInThrottle(const Limits& limits, Ground& ground)
 {
 }
 
-void SignInThrottle::admit(Request& request, const QString& login)
+SignInThrottle::Attempt SignInThrottle::admit(Request& request, const QString& login)
 {
     const Millis now = ground.now();
-    const Keys keys{login, addressOf(request)};
-    require(addresses.freeAt(keys.address) <= now, ErrorCode::addressBlockedError);
-    require(logins.freeAt(keys.login) <= now, ErrorCode::serverOverloadError);
-    request.slowWorkPriority = priorityOf(keys, now);
-    strike(keys, now);
+    Attempt attempt{login, addressOf(request)};
+    hold(attempt, now);
+    request.slowWorkPriority = priorityOf(attempt, now);
+    request.beginSlowWork = [this, attempt](Request&) { begin(attempt); };
+    request.endSlowWork = [this, attempt] { end(attempt); };
+    return attempt;
 }
 
-void SignInThrottle::succeeded(const Request& request, const QString& login)
+void SignInThrottle::failed(const Attempt& attempt)
 {
-    logins.clear(login);
-    addresses.forgiveOne(addressOf(request));
+    const Millis now = ground.now();
+    logins.strike(attempt.login, attempt.address, now);
+    addresses.strike(attempt.address, attempt.login, now);
+}
+
+void SignInThrottle::hold(const Attempt& attempt, Millis now) const
+{
+    require(!addresses.holds(attempt.address, now), ErrorCode::addressBlockedError);
+    require(!logins.holds(attempt.login, now), ErrorCode::serverOverloadError);
 }
 
 /// Those of the login count before those of the address: a guesser spread over addresses taints
 /// each login that it tries, and a neighbour behind the guesser's address comes with her own.
-int SignInThrottle::priorityOf(const Keys& keys, Millis now) const
+int SignInThrottle::priorityOf(const Attempt& attempt, Millis now) const
 {
     constexpr int scale = 1000;
-    const int ofLogin = std::min(logins.recentCount(keys.login, now), scale);
-    const int ofAddress = std::min(addresses.recentCount(keys.address, now), scale - 1);
+    const int ofLogin = std::min(logins.recentCount(attempt.login, now), scale);
+    const int ofAddress = std::min(addresses.recentCount(attempt.address, now), scale - 1);
     return -(ofLogin * scale + ofAddress);
 }
 
-void SignInThrottle::strike(const Keys& keys, Millis now)
+void SignInThrottle::begin(const Attempt& attempt)
 {
-    logins.strike(keys.login, now);
-    addresses.strike(keys.address, now);
+    const Millis now = ground.now();
+    hold(attempt, now);
+    logins.begin(attempt.login, now);
+    addresses.begin(attempt.address, now);
 }
 
-template <class Key>
-void SignInThrottle::Strikes<Key>::strike(const Key& key, Millis now)
+/// A right password forgives the failures of its login from its own address, which were most
+/// likely the owner's typing, and no others: a guesser elsewhere gains nothing from the owner's
+/// app signing in by itself.
+void SignInThrottle::end(const Attempt& attempt)
+{
+    logins.end(attempt.login);
+    addresses.end(attempt.address);
+    if (!*attempt.passed)
+        return failed(attempt);
+    logins.forgive(attempt.login, attempt.address);
+    addresses.forgive(attempt.address, attempt.login);
+}
+
+template <class Key, class Origin>
+bool SignInThrottle::Strikes<Key, Origin>::holds(const Key& key, Millis now) const
+{
+    const auto found = records.constFind(key);
+    if (found == records.cend())
+        return false;
+    // A check under way may fail, and the failures beyond the free ones make the next check wait.
+    const bool mayHaveToWait =
+        found->underway > 0 && delayAfter(recentCount(key, now) + found->underway) > 0ms;
+    return now < freeAt(*found) || mayHaveToWait;
+}
+
+template <class Key, class Origin>
+int SignInThrottle::Strikes<Key, Origin>::recentCount(const Key& key, Millis now) const
+{
+    const auto found = records.constFind(key);
+    return found != records.cend() && isRecent(*found, now) ? found->count : 0;
+}
+
+template <class Key, class Origin>
+void SignInThrottle::Strikes<Key, Origin>::begin(const Key& key, Millis now)
+{
+    forgetIdleKeys(now);
+    ++records[key].underway;
+}
+
+template <class Key, class Origin>
+void SignInThrottle::Strikes<Key, Origin>::strike(const Key& key, const Origin& origin, Millis now)
 {
     forgetIdleKeys(now);
     Record& record = records[key];
-    if (now >= record.freeAt + limits.signInMemory)
+    if (!isRecent(record, now)) {
         record.count = 0;
-    record.freeAt = now + delayAfter(++record.count);
+        record.origins.clear();
+    }
+    ++record.count;
+    ++record.origins[origin];
+    record.lastAt = now;
 }
 
-template <class Key>
-int SignInThrottle::Strikes<Key>::recentCount(const Key& key, Millis now) const
+template <class Key, class Origin>
+void SignInThrottle::Strikes<Key, Origin>::forgive(const Key& key, const Origin& origin)
 {
-    const auto found = records.constFind(key);
-    return found != records.cend() && now < found->freeAt + limits.signInMemory ? found->count : 0;
+    if (const auto found = records.find(key); found != records.end())
+        found->count -= found->origins.take(origin);
 }
 
-template <class Key>
-void SignInThrottle::Strikes<Key>::forgiveOne(const Key& key)
+template <class Key, class Origin>
+Millis SignInThrottle::Strikes<Key, Origin>::freeAt(const Record& record) const
 {
-    if (records.contains(key))
-        records[key].count = std::max(records[key].count - 1, 0);
+    return record.lastAt + delayAfter(record.count);
 }
 
-template <class Key>
-Millis SignInThrottle::Strikes<Key>::delayAfter(int count) const
+template <class Key, class Origin>
+bool SignInThrottle::Strikes<Key, Origin>::isRecent(const Record& record, Millis now) const
+{
+    return record.count > 0 && now < freeAt(record) + limits.signInMemory;
+}
+
+template <class Key, class Origin>
+Millis SignInThrottle::Strikes<Key, Origin>::delayAfter(int count) const
 {
     const int beyond = count - free;
     if (beyond <= 0)
@@ -77,17 +135,18 @@ Millis SignInThrottle::Strikes<Key>::delayAfter(int count) const
     return std::min(doubled, limits.longestSignInDelay);
 }
 
-template <class Key>
-void SignInThrottle::Strikes<Key>::forgetIdleKeys(Millis now)
+template <class Key, class Origin>
+void SignInThrottle::Strikes<Key, Origin>::forgetIdleKeys(Millis now)
 {
     if (!sweeps.isDue(records.size()))
         return;
-    records.removeIf(
-        [&](const auto& entry) { return now >= entry.value().freeAt + limits.signInMemory; });
+    records.removeIf([&](const auto& entry) {
+        return entry.value().underway == 0 && !isRecent(entry.value(), now);
+    });
     sweeps.swept(records.size());
 }
 
-template class SignInThrottle::Strikes<QString>;
-template class SignInThrottle::Strikes<QHostAddress>;
+template class SignInThrottle::Strikes<QString, QHostAddress>;
+template class SignInThrottle::Strikes<QHostAddress, QString>;
 
 } // namespace host

@@ -10,26 +10,20 @@ CommandRates::CommandRates(const Limits& limits)
 
 CommandRates::Verdict CommandRates::admit(const Sender& sender, Millis now, bool waitedBefore)
 {
-    const Millis playerWait = sender.player != 0 ? players.wait(sender.player, now) : 0ms;
-    const Millis addressWait = addresses.wait(sender.address, now);
-    if (playerWait == 0ms && addressWait == 0ms) {
-        if (sender.player != 0)
-            players.take(sender.player, now);
-        addresses.take(sender.address, now);
-        return {Turn::now};
-    }
-    if (!waitedBefore && !mayWait(sender, playerWait > 0ms, now))
-        return {Turn::never};
-    return {Turn::later, std::max(playerWait, addressWait)};
+    if (sender.player != 0)
+        return admitFrom(players, playersHeld, sender.player, now, waitedBefore);
+    return admitFrom(addresses, addressesHeld, sender.address, now, waitedBefore);
 }
 
-/// A player within its own rate who waits only for its neighbours on the address is no flooder, and
-/// keeps its link.
-bool CommandRates::mayWait(const Sender& sender, bool heldByPlayer, Millis now)
+template <class Key>
+CommandRates::Verdict CommandRates::admitFrom(RateLimit<Key>& rate, RateLimit<Key>& held,
+                                              const Key& key, Millis now, bool waitedBefore)
 {
-    if (heldByPlayer)
-        return playersHeld.take(sender.player, now);
-    return sender.player != 0 || addressesHeld.take(sender.address, now);
+    if (rate.take(key, now))
+        return {Turn::now};
+    if (!waitedBefore && !held.take(key, now))
+        return {Turn::never};
+    return {Turn::later, rate.wait(key, now)};
 }
 
 } // namespace host

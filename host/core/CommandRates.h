@@ -5,8 +5,10 @@
 
 namespace host {
 
-/// How fast each player and each address may send commands, over all their links. A command over
-/// either rate waits its turn; a sender whose commands keep waiting is hung up on.
+/// How fast each player, and each address for the commands that show no player, may send commands,
+/// over all their links. Players behind one address, as on a campus, are each held to their own
+/// rate and not to a share of the address's, since each had to sign in. A command over its rate
+/// waits its turn; a sender whose commands keep waiting is hung up on.
 class CommandRates {
 public:
     explicit CommandRates(const Limits& limits);
@@ -30,7 +32,9 @@ public:
     Verdict admit(const Sender& sender, Millis now, bool waitedBefore);
 
 private:
-    bool mayWait(const Sender& sender, bool heldByPlayer, Millis now);
+    template <class Key>
+    static Verdict admitFrom(RateLimit<Key>& rate, RateLimit<Key>& held, const Key& key, Millis now,
+                             bool waitedBefore);
 
     RateLimit<PlayerId> players;
     RateLimit<QHostAddress> addresses;

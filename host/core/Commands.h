@@ -44,6 +44,13 @@ struct Request {
     /// work of its own. A clean sign-in has 0; work for a sender that failed or flooded lately has
     /// less, so that no one can hold up another's by queueing up their own.
     int slowWorkPriority = 0;
+
+    /// For slow work that counts for its sender, such as the check of a password: `beginSlowWork`
+    /// runs on this thread as the work takes a thread, and may refuse the command in its place;
+    /// `endSlowWork` runs on this thread once the work has ended, before the rest of the command,
+    /// even if the connection has closed meanwhile.
+    Handler beginSlowWork;
+    std::function<void()> endSlowWork;
 };
 
 enum class Access { signedIn, open };

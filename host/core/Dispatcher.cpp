@@ -4,6 +4,8 @@
 #include "host/core/Log.h"
 #include "protocol/CommandFrame.h"
 
+#include <QScopeGuard>
+
 namespace host {
 namespace {
 
@@ -33,11 +35,7 @@ Dispatcher::Dispatcher(Ground& ground, const Commands& commands, const Limits& l
     retry.callOnTimeout([this] { resumeHeld(); });
 }
 
-Dispatcher::~Dispatcher()
-{
-    for (auto& [id, inbox] : inboxes)
-        *inbox.dropped = true;
-}
+Dispatcher::~Dispatcher() = default;
 
 ConnectionId Dispatcher::connect(Connection& connection)
 {
@@ -58,10 +56,7 @@ void Dispatcher::receive(ConnectionId id, const QString& text)
 
 void Dispatcher::disconnect(ConnectionId id)
 {
-    if (const auto found = inboxes.find(id); found != inboxes.end()) {
-        *found->second.dropped = true;
-        inboxes.erase(found);
-    }
+    inboxes.erase(id);
     ground.peers.remove(id);
 }
 
@@ -85,9 +80,9 @@ void Dispatcher::resumeHeld()
 
 bool Dispatcher::isIdle() const
 {
-    return std::ranges::none_of(inboxes, [](const auto& entry) {
-        return entry.second.waitsForSlowWork || entry.second.waitsForRate;
-    });
+    return workUnderway == 0 && std::ranges::none_of(inboxes, [](const auto& entry) {
+               return entry.second.waitsForSlowWork || entry.second.waitsForRate;
+           });
 }
 
 /// For a connection that has waited: it hands in more once nothing of its own waits.
@@ -187,33 +182,83 @@ void Dispatcher::dispatch(Request& request, const QString& text)
 
 void Dispatcher::perform(Request request, const Handler& handler)
 {
+    if (carryOut(request, handler) && request.slowWork)
+        startSlowWork(std::move(request));
+}
+
+/// Whether the handler went through; a refusal or a failure is answered.
+bool Dispatcher::carryOut(Request& request, const Handler& handler)
+{
     try {
         ground.transact([&] { handler(request); });
+        return true;
     } catch (const Refusal& refusal) {
-        return sendAtOnce(request.connection, error(refusal.code, refusal.fields));
+        sendAtOnce(request.connection, error(refusal.code, refusal.fields));
     } catch (const std::exception& failure) {
         qCWarning(hostLog) << "A command failed:" << failure.what();
-        return sendAtOnce(request.connection, error(ErrorCode::serverOverloadError));
+        sendAtOnce(request.connection, error(ErrorCode::serverOverloadError));
     }
-    if (request.slowWork)
-        startSlowWork(std::move(request));
+    return false;
 }
 
 void Dispatcher::startSlowWork(Request request)
 {
-    const std::function<Handler()> work = std::exchange(request.slowWork, {});
     if (!slowWorkInBackground)
-        return perform(request, outcomeOf(work));
-    Inbox& inbox = inboxes.at(request.connection);
-    inbox.waitsForSlowWork = true;
-    const auto run = [this, request, work, dropped = inbox.dropped] {
-        if (*dropped)
-            return;
+        return doSlowWorkInPlace(std::move(request));
+    inboxes.at(request.connection).waitsForSlowWork = true;
+    waitingWork.emplace(request.slowWorkPriority, std::move(request));
+    startWaitingWork();
+}
+
+void Dispatcher::doSlowWorkInPlace(Request request)
+{
+    const std::function<Handler()> work = std::exchange(request.slowWork, {});
+    if (request.beginSlowWork && !carryOut(request, request.beginSlowWork))
+        return;
+    const Handler rest = outcomeOf(work);
+    if (request.endSlowWork)
+        request.endSlowWork();
+    perform(request, rest);
+}
+
+/// Starts no more work than there are threads, so that none waits in the pool unjudged. What a
+/// refused beginning sets off comes back here, and is started by the loop under way.
+void Dispatcher::startWaitingWork()
+{
+    if (startingWork)
+        return;
+    startingWork = true;
+    const auto done = qScopeGuard([this] { startingWork = false; });
+    while (workUnderway < workerCount && !waitingWork.empty()) {
+        Request request = std::move(waitingWork.extract(waitingWork.begin()).mapped());
+        const std::function<Handler()> work = std::exchange(request.slowWork, {});
+        // Work whose connection has closed while it waited is dropped.
+        if (inboxes.contains(request.connection))
+            beginWork(std::move(request), work);
+    }
+}
+
+void Dispatcher::beginWork(Request request, const std::function<Handler()>& work)
+{
+    if (request.beginSlowWork && !carryOut(request, request.beginSlowWork)) {
+        inboxes.at(request.connection).waitsForSlowWork = false;
+        return carryOn(request.connection);
+    }
+    ++workUnderway;
+    workers.start([this, request, work] {
         QMetaObject::invokeMethod(
-            &mainThread, [this, request, rest = outcomeOf(work)] { resume(request, rest); },
+            &mainThread, [this, request, rest = outcomeOf(work)] { finishWork(request, rest); },
             Qt::QueuedConnection);
-    };
-    workers.start(run, request.slowWorkPriority);
+    });
+}
+
+void Dispatcher::finishWork(const Request& request, const Handler& rest)
+{
+    --workUnderway;
+    if (request.endSlowWork)
+        request.endSlowWork();
+    resume(request, rest);
+    startWaitingWork();
 }
 
 void Dispatcher::resume(const Request& request, const Handler& rest)

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 
 namespace host {
 
@@ -50,9 +51,6 @@ private:
 
         /// Whose rate the first command counts against, found once however often it waits.
         std::optional<PlayerId> firstSender;
-
-        /// Read by the slow work before it begins.
-        std::shared_ptr<std::atomic_bool> dropped = std::make_shared<std::atomic_bool>(false);
     };
 
     void carryOn(ConnectionId id);
@@ -64,7 +62,12 @@ private:
     void hangUp(ConnectionId id);
     void dispatch(Request& request, const QString& text);
     void perform(Request request, const Handler& handler);
+    bool carryOut(Request& request, const Handler& handler);
     void startSlowWork(Request request);
+    void doSlowWorkInPlace(Request request);
+    void startWaitingWork();
+    void beginWork(Request request, const std::function<Handler()>& work);
+    void finishWork(const Request& request, const Handler& rest);
     void resume(const Request& request, const Handler& rest);
     void sendAtOnce(ConnectionId id, const QString& frame);
 
@@ -74,6 +77,12 @@ private:
     bool slowWorkInBackground;
     CommandRates rates;
     std::map<ConnectionId, Inbox> inboxes;
+
+    /// Slow work waits here rather than in the pool, so that it is judged as it begins: by
+    /// priority, the earlier first among equals.
+    std::multimap<int, Request, std::greater<>> waitingWork;
+    int workUnderway = 0;
+    bool startingWork = false;
 
     // In this order: the pool waits for its threads before the receiver of their results goes.
     QObject mainThread;

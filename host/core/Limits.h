@@ -21,7 +21,8 @@ struct Limits {
     int frameBacklog = 512;
     /// Commands of one player, over all its links; beyond it they wait.
     Rate playerCommands{.perSecond = 20, .burst = 60};
-    /// Commands from one address, over all its links and players; beyond it they wait.
+    /// Commands from one address that show no player, over all its links; beyond it they wait. A
+    /// player's commands count for its own rate alone.
     Rate addressCommands{.perSecond = 50, .burst = 300};
     /// Commands that had to wait for one of the two rates above; beyond it the link is closed.
     Rate heldCommands{.perSecond = 1, .burst = 100};

@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/RealTime.h"
 #include "host/core/Typed.h"
 
 #include <QFile>
@@ -230,7 +231,21 @@ TEST_F(AccountsUnderGuessing, AboutTenGuessesInTenSecondsAreCheckedAndTheRestHel
         host->disconnect(guesser->id);
     advance(options.limits.longestSignInDelay);
     EXPECT_THAT(signIn("anna", "password"), Begins("ok#3#"));
-    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the owner's sign-in wiped the failures";
+    EXPECT_EQ(signIn("anna", "wrong"), "error#10") << "the last wait is over";
+}
+
+TEST_F(AccountsUnderGuessing, TheOwnersSignInGivesAGuesserElsewhereNothing)
+{
+    guessFor(10s);
+    advance(options.limits.longestSignInDelay);
+    TestApp& owner = connect();
+    owner.address = QHostAddress("10.0.1.1");
+    EXPECT_THAT(owner.call({"login", "", "anna", "password"}), Begins("ok#3#"));
+
+    TestApp& guesser = *guessers.front();
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "error#10") << "the last wait is over";
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "error#17")
+        << "the guesses before it still count";
 }
 
 TEST_F(AccountsUnderGuessing, TheOwnerRetryingEveryThreeSecondsGetsInWithinTheLongestWait)
@@ -292,6 +307,65 @@ TEST_F(Accounts, APushTokenIsKeptNoLongerThanAPushServiceGivesOne)
     EXPECT_EQ(stored("SELECT push_token FROM players WHERE login = 'anna'"), token);
     anna.ask("setos2", {"1", QString(8000, u'Q')});
     EXPECT_EQ(stored("SELECT length(push_token) FROM players WHERE login = 'anna'"), 1024);
+}
+
+TEST_F(Accounts, ARightPasswordForgivesTheTyposOfItsLoginAtItsAddress)
+{
+    options.limits.freeSignInFailuresPerAddress = 2;
+    restart();
+    const QStringList students{"anna", "boris", "carol"};
+    for (const QString& student : students)
+        signUp(student);
+    const auto signInOnCampus = [this](const QString& login, const QString& password) {
+        TestApp& app = connect();
+        app.address = QHostAddress("10.0.0.1");
+        return app.call({"login", "", login, password});
+    };
+    for (const QString& student : students) {
+        EXPECT_EQ(signInOnCampus(student, "typo"), "error#10");
+        EXPECT_EQ(signInOnCampus(student, "typo"), "error#10");
+        EXPECT_THAT(signInOnCampus(student, "password"), Begins("ok#3#")) << student.toStdString();
+    }
+}
+
+TEST_F(Accounts, AGuessWhoseLinkClosesAsItIsCheckedCountsAllTheSame)
+{
+    options.limits.freeSignInFailuresPerLogin = 0;
+    options.limits.firstSignInDelay = options.limits.longestSignInDelay;
+    signUp("anna");
+    options.hashInBackground = true;
+    restart();
+    TestApp& guesser = connect();
+    EXPECT_EQ(guesser.call({"login", "", "anna", "guess"}), "no reply");
+    host->disconnect(guesser.id);
+    ASSERT_TRUE(eventually([this] { return host->isIdle(); }));
+    EXPECT_EQ(signIn("anna", "password"), "error#17");
+
+    advance(options.limits.longestSignInDelay);
+    TestApp& owner = connect();
+    EXPECT_EQ(owner.call({"login", "", "anna", "password"}), "no reply") << "its hashing began";
+    ASSERT_TRUE(eventually([&owner] { return !owner.inbox.isEmpty(); }));
+    EXPECT_THAT(owner.inbox.first(), Begins("ok#3#"))
+        << "the check that ended is under way no more";
+}
+
+TEST_F(Accounts, ASignInSentAgainWhileItWaitedIsNotHashedAgainButNoOtherOneIsLetIn)
+{
+    signUp("anna");
+    options.hashInBackground = true;
+    restart();
+    TestApp& app = connect();
+    const QStringList signIn{"login", "", "anna", "password"};
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ(app.call(signIn), "no reply");
+    ASSERT_TRUE(eventually([&app] { return !app.inbox.isEmpty(); }));
+    EXPECT_EQ(app.take(3).size(), 3) << "the copies were let in as the first came";
+    app.inbox.clear(); // What the sign-ins pushed.
+
+    EXPECT_EQ(app.call({"login", "", "anna", "wrong"}), "no reply") << "it is hashed";
+    ASSERT_TRUE(eventually([&app] { return !app.inbox.isEmpty(); }));
+    EXPECT_EQ(app.inbox.takeFirst(), "error#10");
+    EXPECT_EQ(connect().call(signIn), "no reply") << "hashed on a link of its own";
 }
 
 TEST_F(Accounts, TheOldPasswordHoldsUntilTheRecoveryPasswordIsUsed)

@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <numeric>
+
 using testing::ElementsAre;
 
 namespace {
@@ -227,7 +229,9 @@ struct Guesser : Wire {
             QStringList{"login", "", login, QString("guess%1").arg(++sent)}.join("*-*-*"));
     }
 
-    static constexpr int mostGuesses = 100;
+    void stop() { mostGuesses = sent; }
+
+    int mostGuesses = 100;
     QString login;
     int sent = 0;
 };
@@ -236,6 +240,22 @@ bool eachAnswered(const std::list<Guesser>& guessers)
 {
     return std::ranges::none_of(guessers,
                                 [](const Guesser& each) { return each.frames.isEmpty(); });
+}
+
+/// Each guess was answered, but for the last one of a link that the host hung up on.
+bool eachGuessAnswered(const std::list<Guesser>& guessers)
+{
+    return std::ranges::all_of(guessers, [](const Guesser& each) {
+        const bool hungUp = each.socket.state() == QTcpSocket::UnconnectedState;
+        return each.frames.size() == each.sent || (hungUp && each.frames.size() == each.sent - 1);
+    });
+}
+
+qsizetype countOf(const std::list<Guesser>& guessers, const QString& frame)
+{
+    return std::accumulate(
+        guessers.begin(), guessers.end(), qsizetype(0),
+        [&](qsizetype sum, const Guesser& each) { return sum + each.frames.count(frame); });
 }
 
 /// Each guess was checked and refused, or held for its login or its address.
@@ -261,7 +281,12 @@ TEST_F(Sockets, AHundredLinksGuessingAtOneLoginAreRefusedAndDoNotSlowAnotherSign
     EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly)
         << "it waits for the hashing of the guesses";
     // Held guesses are answered at once, so their links flood, and some are hung up on.
+    for (Guesser& guesser : guessers)
+        guesser.stop();
+    EXPECT_TRUE(eventually([&] { return eachGuessAnswered(guessers); }));
     EXPECT_TRUE(allRefused(guessers));
+    EXPECT_LE(countOf(guessers, "error#10"), 11)
+        << "guesses sent together were checked no faster than one after another";
 }
 
 TEST_F(Sockets, AHeldSignInIsAnsweredAtOnceWithWhatHoldsItAndHoldsUpNothingBehindIt)
@@ -307,6 +332,72 @@ TEST_F(Sockets, AGuesserSpreadOverLoginsAndAddressesLeavesACleanSignInFast)
     EXPECT_LT(timeToSignIn("boris", "127.0.0.2"), promptly);
     EXPECT_LT(timeToSignIn("carol", "127.0.1.1"), promptly) << "from a guesser's own address";
     EXPECT_TRUE(allRefused(guessers));
+}
+
+TEST_F(Sockets, ACampusSignsInTogetherWhileAGuesserBehindItMeetsTheLimits)
+{
+    QStringList students;
+    for (int number = 0; number < 40; ++number)
+        students.append(QString("student%1").arg(number));
+    signUpWithCostlyPasswords(students);
+    const QHostAddress campus("127.0.0.4");
+    std::list<Wire> apps;
+    for (const QString& student : students)
+        apps.emplace_back(host->gamePort(), signInFrame(student, "password"), campus);
+    const auto answered = [](const std::list<Wire>& wires) {
+        return std::ranges::none_of(wires, [](const Wire& each) { return each.frames.isEmpty(); });
+    };
+    const auto count = [](const std::list<Wire>& wires, const QString& prefix) {
+        return std::ranges::count_if(
+            wires, [&](const Wire& each) { return each.frames.value(0).startsWith(prefix); });
+    };
+    ASSERT_TRUE(eventually([&] { return answered(apps); }));
+    EXPECT_EQ(count(apps, "ok#3#"), students.size());
+
+    std::list<Wire> guesses;
+    for (const QString& student : students)
+        guesses.emplace_back(host->gamePort(), signInFrame(student, "guess"), campus);
+    ASSERT_TRUE(eventually([&] { return answered(guesses); }));
+    const int free = options.limits.freeSignInFailuresPerAddress;
+    EXPECT_EQ(count(guesses, "error#10"), free + 1)
+        << "guesses sent together were checked no faster than one after another";
+    EXPECT_EQ(count(guesses, "error#31"), students.size() - free - 1);
+}
+
+TEST_F(Sockets, PlayersBehindOneAddressAreEachHeldToTheirOwnRateAndAFloodFromItStillWaits)
+{
+    const host::Rate address{.perSecond = 5, .burst = 10};
+    options.limits.addressCommands = address;
+    restart();
+    host->listen();
+    std::list<Member> players;
+    for (int number = 0; number < 10; ++number)
+        players.emplace_back(host->gamePort(), QString("player%1").arg(number));
+    letPass(2s); // The address has its burst again.
+    Wire flood(host->gamePort(), getConfig.repeated(40));
+    QElapsedTimer span;
+    span.start();
+
+    host::Millis slowest = 0ms;
+    for (int poll = 0; poll < 4; ++poll) {
+        QElapsedTimer timer;
+        timer.start();
+        std::map<const Member*, qsizetype> before;
+        for (Member& player : players) {
+            before[&player] = player.wire.frames.size();
+            player.wire.socket.write(player.command("update", {"0", ""}));
+        }
+        EXPECT_TRUE(eventually([&] {
+            return std::ranges::all_of(players, [&](const Member& player) {
+                return player.wire.frames.size() > before[&player];
+            });
+        }));
+        slowest = std::max(slowest, host::Millis(timer.elapsed()));
+        letPass(1s);
+    }
+    EXPECT_LT(slowest, promptly) << "ten players polling twice as fast as their address may";
+    EXPECT_LE(flood.frames.size(), address.burst + address.perSecond * (1 + span.elapsed() / 1000));
+    EXPECT_EQ(flood.socket.state(), QTcpSocket::ConnectedState) << "it waits, and is not cut off";
 }
 
 TEST_F(Sockets, RegistrationsFromOneAddressAreLimitedAndDoNotSlowAnotherSignIn)
