@@ -51,6 +51,10 @@ void Account::setLangVal(const QString& code)
 {
     try {
         shell.language.setLang(code);
+        // Credentials that no host has let in yet were typed for the host left, and the next
+        // start would take them to this one.
+        if (!session.logined)
+            session.setCredentials({}, {});
         goMainPage();
     } catch (const PackageError& error) {
         shell.notices.showNotice(QString(error.what()));

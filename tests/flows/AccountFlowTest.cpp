@@ -100,6 +100,23 @@ TEST_F(SignInFlow, AFlagEndsTheSignInUnderWaySoThatItsPasswordReachesNoOtherHost
     EXPECT_THAT(host().words(), IsEmpty()) << "the sign-in waited for a connection to the old host";
 }
 
+TEST_F(SignInFlow, AFlagLeavesNoPasswordForTheNextStartToTakeToTheOtherHost)
+{
+    for (const auto& [held, flag] : {std::pair("error#17", "ru"), {"error#31", "en"}}) {
+        open(PageId::LoginPage);
+        submit("anna", "secret");
+        host().push(held);
+        features().account.setLangVal(flag);
+        settle();
+        host().forget();
+
+        start();
+        advance(9s);
+        EXPECT_THAT(host().words(), IsEmpty()) << held << " to " << host().address.toStdString();
+        EXPECT_TRUE(sees(ln("WelcomeTxt"))) << held;
+    }
+}
+
 TEST_F(SignInFlow, ARegistrationEndsTheSignInThatTheHostHeld)
 {
     submit("anna", "secret");
