@@ -213,14 +213,25 @@ TEST_F(Sockets, BadFramesHarmNobody)
 
 /// Sends its next guess as soon as the last one is answered, up to a bound.
 struct Guesser : Wire {
-    Guesser(quint16 port, const QString& login, const QHostAddress& from = {})
-        : Wire(port, {}, from), login(login)
+    Guesser(quint16 port, const QString& login, const QHostAddress& from = {},
+            int mostGuesses = 100)
+        : Wire(port, {}, from), mostGuesses(mostGuesses), login(login)
     {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
-            if (frames.size() == sent && sent < mostGuesses)
-                socket.write(guess());
-        });
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { guessOnceAnswered(); });
         socket.write(guess());
+    }
+
+    /// Goes on guessing, up to the bound.
+    void release(int guesses)
+    {
+        mostGuesses = guesses;
+        guessOnceAnswered();
+    }
+
+    void guessOnceAnswered()
+    {
+        if (frames.size() == sent && sent < mostGuesses)
+            socket.write(guess());
     }
 
     QByteArray guess()
@@ -231,7 +242,7 @@ struct Guesser : Wire {
 
     void stop() { mostGuesses = sent; }
 
-    int mostGuesses = 100;
+    int mostGuesses;
     QString login;
     int sent = 0;
 };
@@ -273,7 +284,12 @@ TEST_F(Sockets, AHundredLinksGuessingAtOneLoginAreRefusedAndDoNotSlowAnotherSign
     signUpWithCostlyPasswords({"anna", "boris"});
     std::list<Guesser> guessers;
     for (int link = 0; link < 100; ++link)
-        guessers.emplace_back(host->gamePort(), "anna");
+        guessers.emplace_back(host->gamePort(), "anna", QHostAddress(), 1);
+    // Before they flood, and so before any is hung up on.
+    ASSERT_TRUE(eventually([&] { return eachAnswered(guessers); }))
+        << "each guess that had to wait for a check is answered when its turn comes";
+    for (Guesser& guesser : guessers)
+        guesser.release(100);
     QElapsedTimer elapsed;
     elapsed.start();
     eventually([&] { return elapsed.elapsed() > 1500; });
@@ -285,8 +301,9 @@ TEST_F(Sockets, AHundredLinksGuessingAtOneLoginAreRefusedAndDoNotSlowAnotherSign
         guesser.stop();
     EXPECT_TRUE(eventually([&] { return eachGuessAnswered(guessers); }));
     EXPECT_TRUE(allRefused(guessers));
-    EXPECT_LE(countOf(guessers, "error#10"), 11)
-        << "guesses sent together were checked no faster than one after another";
+    const qsizetype checked = countOf(guessers, "error#10");
+    EXPECT_GT(checked, options.limits.freeSignInFailuresPerLogin) << "the free ones were checked";
+    EXPECT_LE(checked, 11) << "guesses sent together were checked no faster than one after another";
 }
 
 TEST_F(Sockets, AHeldSignInIsAnsweredAtOnceWithWhatHoldsItAndHoldsUpNothingBehindIt)
