@@ -7,8 +7,9 @@ namespace host {
 
 /// How fast each player, and each address for the commands that show no player, may send commands,
 /// over all their links. Players behind one address, as on a campus, are each held to their own
-/// rate and not to a share of the address's, since each had to sign in. A command over its rate
-/// waits its turn; a sender whose commands keep waiting is hung up on.
+/// rate and not to a share of the address's, since each had to sign in; all of them together only
+/// to a ceiling far above what a campus sends. A command over its rate waits its turn; a sender
+/// whose commands keep waiting is hung up on.
 class CommandRates {
 public:
     explicit CommandRates(const Limits& limits);
@@ -38,6 +39,7 @@ private:
 
     RateLimit<PlayerId> players;
     RateLimit<QHostAddress> addresses;
+    RateLimit<QHostAddress> playersAt;
     RateLimit<PlayerId> playersHeld;
     RateLimit<QHostAddress> addressesHeld;
 };

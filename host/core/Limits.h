@@ -22,8 +22,11 @@ struct Limits {
     /// Commands of one player, over all its links; beyond it they wait.
     Rate playerCommands{.perSecond = 20, .burst = 60};
     /// Commands from one address that show no player, over all its links; beyond it they wait. A
-    /// player's commands count for its own rate alone.
+    /// player's commands count for its own rate and `addressPlayerCommands`.
     Rate addressCommands{.perSecond = 50, .burst = 300};
+    /// Commands of all the players behind one address, as on a campus; beyond it they wait. Far
+    /// above what a campus polls, so that only many accounts of one flooder at one address meet it.
+    Rate addressPlayerCommands{.perSecond = 500, .burst = 3000};
     /// Commands that had to wait for one of the two rates above; beyond it the link is closed.
     Rate heldCommands{.perSecond = 1, .burst = 100};
     /// Chat messages from one player to another; beyond it they are not delivered. What a person

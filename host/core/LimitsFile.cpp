@@ -28,6 +28,7 @@ constexpr Setting settings[] = {
     {"frameBacklog", &Limits::frameBacklog},
     {"playerCommands", &Limits::playerCommands},
     {"addressCommands", &Limits::addressCommands},
+    {"addressPlayerCommands", &Limits::addressPlayerCommands},
     {"heldCommands", &Limits::heldCommands},
     {"chatMessages", &Limits::chatMessages},
     {"incomingChatMessages", &Limits::incomingChatMessages},

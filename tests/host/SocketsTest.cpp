@@ -92,11 +92,12 @@ protected:
 
     /// A new player on a socket of its own, signed in with the key that it was given.
     struct Member {
-        Member(quint16 port, const QString& login)
-            : login(login),
-              wire(port, encodeFrame(QStringList{"register", "", login + "@example.org", login,
-                                                 "password", "password"}
-                                         .join("*-*-*")))
+        Member(quint16 port, const QString& login, const QHostAddress& from = {})
+            : login(login), wire(port,
+                                 encodeFrame(QStringList{"register", "", login + "@example.org",
+                                                         login, "password", "password"}
+                                                 .join("*-*-*")),
+                                 from)
         {
             key = Fields(wire.await(2).value(0), "#").text(3);
             wire.frames.clear();
@@ -415,6 +416,38 @@ TEST_F(Sockets, PlayersBehindOneAddressAreEachHeldToTheirOwnRateAndAFloodFromItS
     EXPECT_LT(slowest, promptly) << "ten players polling twice as fast as their address may";
     EXPECT_LE(flood.frames.size(), address.burst + address.perSecond * (1 + span.elapsed() / 1000));
     EXPECT_EQ(flood.socket.state(), QTcpSocket::ConnectedState) << "it waits, and is not cut off";
+}
+
+TEST_F(Sockets, ManyAccountsAtOneAddressAreHeldToItsCeilingAndWaitRatherThanBeCutOff)
+{
+    const host::Rate ceiling{.perSecond = 20, .burst = 20};
+    options.limits.addressPlayerCommands = ceiling;
+    restart();
+    host->listen();
+    std::list<Member> accounts;
+    for (int number = 0; number < 5; ++number)
+        accounts.emplace_back(host->gamePort(), QString("flooder%1").arg(number));
+    letPass(2s); // The address has its burst again.
+    Member neighbour(host->gamePort(), "neighbour", QHostAddress("127.0.0.2"));
+    QElapsedTimer span;
+    span.start();
+    const auto answered = [&accounts] {
+        qsizetype frames = 0;
+        for (const Member& account : accounts)
+            frames += account.wire.frames.size();
+        return frames;
+    };
+    const qsizetype before = answered();
+    for (Member& account : accounts)
+        account.wire.socket.write(account.command("update", {"0", ""}).repeated(50));
+
+    letPass(1s);
+    EXPECT_LT(neighbour.timeToAnswer("getfriends"), promptly) << "from another address";
+    const qsizetype within = answered() - before;
+    EXPECT_GE(within, ceiling.burst);
+    EXPECT_LE(within, ceiling.burst + ceiling.perSecond * (1 + span.elapsed() / 1000));
+    for (const Member& account : accounts)
+        EXPECT_EQ(account.wire.socket.state(), QTcpSocket::ConnectedState) << "they wait";
 }
 
 TEST_F(Sockets, RegistrationsFromOneAddressAreLimitedAndDoNotSlowAnotherSignIn)
