@@ -25,8 +25,6 @@ CREATE TABLE IF NOT EXISTS credentials (
     recovery_hash TEXT DEFAULT '', recovery_until INT DEFAULT 0, social_identity TEXT UNIQUE);
 CREATE TABLE IF NOT EXISTS sessions (
     id INTEGER PRIMARY KEY, player INT, fingerprint TEXT NOT NULL UNIQUE);
-CREATE TABLE IF NOT EXISTS universities (
-    id INTEGER PRIMARY KEY, name TEXT, folded TEXT NOT NULL UNIQUE, town TEXT DEFAULT '');
 CREATE TABLE IF NOT EXISTS purchases (player INT, shelf INT, item INT, UNIQUE (player, shelf, item));
 CREATE TABLE IF NOT EXISTS rewards (
     player INT, reward INT, description TEXT, count INT DEFAULT 1, UNIQUE (player, reward));
@@ -84,6 +82,14 @@ CREATE TABLE IF NOT EXISTS proposals (
     wrong1 TEXT, wrong2 TEXT, wrong3 TEXT, time INT);
 )";
 
+// A university that nobody holds goes, and its id is never given again, so that a rating page that
+// still names it shows no other one.
+constexpr const char* universitiesTable = R"(
+CREATE TABLE IF NOT EXISTS universities (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, folded TEXT NOT NULL UNIQUE,
+    town TEXT DEFAULT '')
+)";
+
 // What ends with the process still lies in tables, so that a failed command undoes it too.
 constexpr const char* passingTables = R"(
 CREATE TEMP TABLE searches (player INT, mode INT, pool INT, since INT, UNIQUE (player, mode));
@@ -121,6 +127,22 @@ void addLaterColumns(Database& db)
     }
 }
 
+/// The files of older builds gave the highest id of a university again once it had gone: their
+/// rows move into a table that does not.
+void createUniversities(Database& db)
+{
+    const QString older =
+        db.column<QString>("SELECT sql FROM sqlite_master WHERE name = 'universities'").value(0);
+    const bool givesIdsAgain = !older.isEmpty() && !older.contains("AUTOINCREMENT");
+    if (givesIdsAgain)
+        db.run("ALTER TABLE universities RENAME TO older_universities");
+    db.run(universitiesTable);
+    if (givesIdsAgain) {
+        db.run("INSERT INTO universities SELECT * FROM older_universities");
+        db.run("DROP TABLE older_universities");
+    }
+}
+
 /// Each start brings every player's likeness up to the rules of this build, so that logins stored
 /// before a rule came are compared by it too. Look-alikes that both exist by then keep their
 /// accounts, so the index is not unique.
@@ -143,6 +165,7 @@ void createSchema(Database& db)
                   "PRAGMA temp_store = MEMORY");
     db.transact([&db] {
         runScript(db, lastingTables);
+        createUniversities(db);
         addLaterColumns(db);
         refreshLikeness(db);
     });

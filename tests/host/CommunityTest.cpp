@@ -220,6 +220,27 @@ TEST_F(Community, AUniversityThatPlayersAddedLastsAsLongAsOneHoldsIt)
     EXPECT_EQ(universities(), invented) << "what older builds kept goes at the start";
 }
 
+/// A rating page that was loaded before may still name it.
+TEST_F(Community, TheIdOfAUniversityThatWentIsGivenToNoOther)
+{
+    const auto save = [this](TestApp& app, const QString& university) {
+        EXPECT_EQ(app.ask("settings", {"", "", university, "", "1", "1"}), "ok#7");
+        return stored("SELECT university FROM players WHERE login = '" + app.login + "'").toInt();
+    };
+    const int gone = save(anna, "Gone College");
+    save(anna, "");
+    EXPECT_NE(save(boris, "Later College"), gone);
+    EXPECT_EQ(anna.ask("getuniver", {QString::number(gone)}), "error#20");
+
+    save(boris, "");
+    stored("DROP TABLE universities");
+    stored("CREATE TABLE universities (id INTEGER PRIMARY KEY, name TEXT, "
+           "folded TEXT NOT NULL UNIQUE, town TEXT DEFAULT '')");
+    stored("INSERT INTO universities VALUES (90, 'Kept before', 'kept before', '')");
+    restart();
+    EXPECT_GT(save(anna, "Newer College"), 90) << "nor one that an older build gave";
+}
+
 TEST_F(Community, QuestionsAreEditedByTheirAuthorAndVotedOnOnce)
 {
     const QString id = addQuestion("2*2?");
