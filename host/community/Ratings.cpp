@@ -86,7 +86,7 @@ int Ratings::placeOf(Kind kind, const Player& asker)
     if (kind == Kind::month)
         return standings.placeInMonth(asker);
     if (kind == Kind::ownUniversity)
-        return asker.universityId > 0 ? standings.placeInUniversity(asker) : 0;
+        return standings.placeInUniversity(asker);
     return standings.place(asker);
 }
 

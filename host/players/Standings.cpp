@@ -47,6 +47,8 @@ int Standings::placeInMonth(const Player& player)
 
 int Standings::placeInUniversity(const Player& player)
 {
+    if (player.universityId <= 0)
+        return 0;
     return db.integer(
         "SELECT count(*) FROM players WHERE university = ? AND (points, -id) >= (?, ?)",
         player.universityId, player.points, -player.id);

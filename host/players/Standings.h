@@ -18,6 +18,7 @@ public:
     /// Places count from 1.
     int place(const Player& player);
     int placeInMonth(const Player& player);
+    /// 0 for a player who names no university.
     int placeInUniversity(const Player& player);
 
     /// The logins of the three best players and of the player of the month, who may be nobody yet.

@@ -172,6 +172,8 @@ TEST_F(Community, RatingsFollowRealScores)
     EXPECT_THAT(rating({"2", "-1"}).split(1, "!").all(), SizeIs(15));
     EXPECT_EQ(rating({"2", "9"}).text(0), "2!2");
     EXPECT_EQ(anna.ask("getuniver", {"99"}), "error#20");
+    EXPECT_EQ(Fields(signIn("anna", "password"), "#").text(8), "0")
+        << "no place in a university for one who names none";
 
     advance(24h * 31);
     EXPECT_EQ(recordOf(anna.ask("update"), 18, ",").text(3), "");
