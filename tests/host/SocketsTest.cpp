@@ -124,6 +124,16 @@ protected:
         Wire wire;
     };
 
+    /// So many new players on the same address, once its rates have their bursts again.
+    std::list<Member> signUpMany(int count, const QString& prefix)
+    {
+        std::list<Member> members;
+        for (int number = 0; number < count; ++number)
+            members.emplace_back(host->gamePort(), prefix + QString::number(number));
+        letPass(2s);
+        return members;
+    }
+
     /// Accounts whose password is "password", on a host that hashes and ticks as a deployed one
     /// does.
     void signUpWithCostlyPasswords(const QStringList& logins)
@@ -388,10 +398,7 @@ TEST_F(Sockets, PlayersBehindOneAddressAreEachHeldToTheirOwnRateAndAFloodFromItS
     options.limits.addressCommands = address;
     restart();
     host->listen();
-    std::list<Member> players;
-    for (int number = 0; number < 10; ++number)
-        players.emplace_back(host->gamePort(), QString("player%1").arg(number));
-    letPass(2s); // The address has its burst again.
+    std::list<Member> players = signUpMany(10, "player");
     Wire flood(host->gamePort(), getConfig.repeated(40));
     QElapsedTimer span;
     span.start();
@@ -424,10 +431,7 @@ TEST_F(Sockets, ManyAccountsAtOneAddressAreHeldToItsCeilingAndWaitRatherThanBeCu
     options.limits.addressPlayerCommands = ceiling;
     restart();
     host->listen();
-    std::list<Member> accounts;
-    for (int number = 0; number < 5; ++number)
-        accounts.emplace_back(host->gamePort(), QString("flooder%1").arg(number));
-    letPass(2s); // The address has its burst again.
+    std::list<Member> accounts = signUpMany(5, "flooder");
     Member neighbour(host->gamePort(), "neighbour", QHostAddress("127.0.0.2"));
     QElapsedTimer span;
     span.start();
