@@ -124,6 +124,12 @@ protected:
         Wire wire;
     };
 
+    /// What a rate that was full when the span began lets through by the next whole second.
+    static double mostLetThrough(const host::Rate& rate, const QElapsedTimer& span)
+    {
+        return rate.burst + rate.perSecond * (1 + span.elapsed() / 1000);
+    }
+
     /// So many new players on the same address, once its rates have their bursts again.
     std::list<Member> signUpMany(int count, const QString& prefix)
     {
@@ -421,7 +427,7 @@ TEST_F(Sockets, PlayersBehindOneAddressAreEachHeldToTheirOwnRateAndAFloodFromItS
         letPass(1s);
     }
     EXPECT_LT(slowest, promptly) << "ten players polling twice as fast as their address may";
-    EXPECT_LE(flood.frames.size(), address.burst + address.perSecond * (1 + span.elapsed() / 1000));
+    EXPECT_LE(flood.frames.size(), mostLetThrough(address, span));
     EXPECT_EQ(flood.socket.state(), QTcpSocket::ConnectedState) << "it waits, and is not cut off";
 }
 
@@ -449,7 +455,7 @@ TEST_F(Sockets, ManyAccountsAtOneAddressAreHeldToItsCeilingAndWaitRatherThanBeCu
     EXPECT_LT(neighbour.timeToAnswer("getfriends"), promptly) << "from another address";
     const qsizetype within = answered() - before;
     EXPECT_GE(within, ceiling.burst);
-    EXPECT_LE(within, ceiling.burst + ceiling.perSecond * (1 + span.elapsed() / 1000));
+    EXPECT_LE(within, mostLetThrough(ceiling, span));
     for (const Member& account : accounts)
         EXPECT_EQ(account.wire.socket.state(), QTcpSocket::ConnectedState) << "they wait";
 }
@@ -539,8 +545,7 @@ TEST_F(Sockets, AChatFloodIsTheSendersProblemNotTheRecipients)
     EXPECT_LT(recipient.timeToAnswer("getfriends"), promptly);
     EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
     const host::Rate chat = options.limits.chatMessages;
-    EXPECT_LE(recipient.wire.frames.count("ok#10#sender#spam"),
-              chat.burst + chat.perSecond * (1 + span.elapsed() / 1000));
+    EXPECT_LE(recipient.wire.frames.count("ok#10#sender#spam"), mostLetThrough(chat, span));
 }
 
 TEST_F(Sockets, ManySendersAtOnceLeaveTheRecipientsLinkOpen)
@@ -574,7 +579,7 @@ TEST_F(Sockets, ManySendersAtOnceLeaveTheRecipientsLinkOpen)
     EXPECT_TRUE(eventually([&] { return recipient.wire.frames.contains("ok#10#friendly#hello"); }));
     EXPECT_EQ(recipient.wire.socket.state(), QTcpSocket::ConnectedState);
     EXPECT_LE(recipient.wire.frames.filter(QRegularExpression("^ok#10#sender")).size(),
-              incoming.burst + incoming.perSecond * (1 + span.elapsed() / 1000));
+              mostLetThrough(incoming, span));
 }
 
 TEST_F(Sockets, AnAddressHoldsSoManyLinksAndAnIdleLinkIsClosed)
